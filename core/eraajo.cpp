@@ -1,0 +1,193 @@
+#include "eraajo.h"
+
+#include "kiinteat.h"
+#include "muunnokset.h"
+#include "laskuri.h"
+#include "syotto.h"
+#include "syottokentta.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+
+namespace eraajo {
+
+namespace {
+
+// One step of the keys: a typed character, or a unit picked with {word}.
+struct Askel {
+    std::string merkki;
+    std::int64_t yksikko = -1;
+};
+
+std::size_t Utf8Pituus(unsigned char c) {
+    if (c >= 0xF0) return 4;
+    if (c >= 0xE0) return 3;
+    if (c >= 0xC0) return 2;
+    return 1;
+}
+
+bool Jasenna(const std::string& nappaimet, std::vector<Askel>& askeleet, std::string& virhe) {
+    for (std::size_t i = 0; i < nappaimet.size();) {
+        if (nappaimet[i] == '{') {
+            const auto loppu = nappaimet.find('}', i + 1);
+            if (loppu == std::string::npos) {
+                virhe = "unclosed '{' in keys";
+                return false;
+            }
+            const std::string sana = nappaimet.substr(i + 1, loppu - i - 1);
+            const auto yksikko = YksikkoSanasta(sana);
+            if (!yksikko) {
+                virhe = "unknown unit '" + sana + "' in keys";
+                return false;
+            }
+            askeleet.push_back({{}, *yksikko});
+            i = loppu + 1;
+            continue;
+        }
+        const std::size_t n = std::min(Utf8Pituus(static_cast<unsigned char>(nappaimet[i])),
+                                       nappaimet.size() - i);
+        askeleet.push_back({nappaimet.substr(i, n), -1});
+        i += n;
+    }
+    return true;
+}
+
+Nappain NappainMerkista(const std::string& merkki) {
+    if (merkki == "\n" || merkki == "\r") return {{}, KoodiReturn};
+    if (merkki == "\b") return {{}, KoodiBackspace};
+    return {merkki, merkki.size() == 1 ? static_cast<unsigned char>(merkki[0]) : 0};
+}
+
+} // namespace
+
+std::optional<std::int64_t> YksikkoSanasta(const std::string& sana) {
+    std::string pienet = sana;
+    std::transform(pienet.begin(), pienet.end(), pienet.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (pienet == "0" || pienet == "in") return 0;
+    if (pienet == "1" || pienet == "mm" || pienet == "cm") return 1;
+    if (pienet == "2" || pienet == "pt") return 2;
+    if (pienet == "3" || pienet == "pica") return 3;
+    if (pienet == "4" || pienet == "frac") return 4;
+    return std::nullopt;
+}
+
+bool OnEraajo(const std::vector<std::string>& argumentit) {
+    for (const auto& a : argumentit)
+        if (a.rfind("--", 0) == 0) return true;
+    return false;
+}
+
+bool JasennaArgumentit(const std::vector<std::string>& argumentit, Asetukset& a,
+                       std::string& virhe) {
+    bool laskettava = false;
+    for (std::size_t i = 0; i < argumentit.size(); ++i) {
+        const std::string& arg = argumentit[i];
+        auto arvo = [&](std::string& kohde) {
+            if (i + 1 >= argumentit.size()) {
+                virhe = "option " + arg + " needs an argument";
+                return false;
+            }
+            kohde = argumentit[++i];
+            return true;
+        };
+        if (arg == "--calc") {
+            if (!arvo(a.nappaimet)) return false;
+            laskettava = true;
+        } else if (arg == "--unit") {
+            std::string sana;
+            if (!arvo(sana)) return false;
+            const auto yksikko = YksikkoSanasta(sana);
+            if (!yksikko) {
+                virhe = "unknown unit '" + sana + "'";
+                return false;
+            }
+            a.yksikko = *yksikko;
+        } else if (arg == "--cm") {
+            a.kerroin = 1;
+        } else if (arg == "--locale") {
+            std::string nimi;
+            if (!arvo(nimi)) return false;
+            a.lokaali = nimi;
+        } else if (arg == "--display") {
+            a.naytto = true;
+        } else if (arg == "--help") {
+            a.ohje = true;
+        } else if (arg == "--version") {
+            a.versio = true;
+        } else {
+            virhe = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    if (!laskettava && !a.ohje && !a.versio) {
+        virhe = "missing --calc KEYS";
+        return false;
+    }
+    return true;
+}
+
+std::string Ohje() {
+    return "Usage: pintorel [--calc KEYS [--unit UNIT] [--cm] [--locale NAME] [--display]]\n"
+           "\n"
+           "Without options, opens the calculator window.\n"
+           "\n"
+           "  --calc KEYS     type KEYS into a fresh calculation and print its tape\n"
+           "                  (\"-\" reads the keys from standard input). \"=\" or a newline\n"
+           "                  evaluates; {in} {mm} {cm} {pt} {pica} {frac} pick a unit.\n"
+           "  --unit UNIT     active unit at the start: 0-4 or in, mm, cm, pt, pica, frac\n"
+           "  --cm            unit 1 works in centimetres instead of millimetres\n"
+           "  --locale NAME   number format to use (en_US, fi_FI, C, ...)\n"
+           "  --display       print the five display panels instead of the tape\n"
+           "  --help          show this help\n"
+           "  --version       show the version\n";
+}
+
+int Aja(const Asetukset& asetukset, const std::string& nappaimet, std::ostream& ulos,
+        std::ostream& virheet) {
+    std::vector<Askel> askeleet;
+    std::string virhe;
+    if (!Jasenna(nappaimet, askeleet, virhe)) {
+        virheet << "pintorel: " << virhe << "\n";
+        return 2;
+    }
+
+    MuistiKentta kentta;
+    Laskuri laskuri(kentta);
+    laskuri.AsetaKerroin(asetukset.kerroin);
+    NappaimistoTila nappaimisto;
+    nappaimisto.Desimaalimerkki = Muunnokseet::palautaSeparaattori();
+    Syottosaannot saannot(laskuri, nappaimisto);
+    laskuri.ValitseLaatu(asetukset.yksikko);
+
+    for (const Askel& askel : askeleet) {
+        if (askel.yksikko >= 0) {
+            // As a plain click on the unit's display panel does.
+            laskuri.ValitseLaatu(askel.yksikko);
+            nappaimisto.AsetaElavat(askel.yksikko);
+            continue;
+        }
+        const Nappain nappain = NappainMerkista(askel.merkki);
+        if (!saannot.TextField1_KeyDown(nappain))
+            kentta.AsetaTeksti(KenttaSoveltaa(kentta.Teksti(), nappain));
+    }
+
+    if (asetukset.naytto) {
+        for (std::size_t i = 0; i < 5; ++i)
+            ulos << (i ? "\t" : "") << laskuri.Kangas(i).ArvoTeksti();
+        ulos << "\n";
+        return 0;
+    }
+    for (const auto& nimike : kiinteat::OtsikkoNimikkeet(laskuri.Kerroin())) ulos << "\t" << nimike;
+    ulos << "\n";
+    const NauhaRivit& rivit = laskuri.Rivit();
+    for (std::size_t r = 0; r < rivit.Koko(); ++r) {
+        ulos << rivit.OperaattoriTeksti(r);
+        for (int u = 0; u < 5; ++u) ulos << "\t" << laskuri.ArvoTeksti(r, u);
+        ulos << "\n";
+    }
+    return 0;
+}
+
+} // namespace eraajo

@@ -1,0 +1,64 @@
+// The calculator engine of one window: the entry list, the active unit, the
+// five panels' values and the tape rows. The window drives it and paints what
+// it holds; the batch mode drives the very same object.
+#pragma once
+
+#include "nauha.h"
+#include "naytto.h"
+#include "syottokentta.h"
+#include "tapahtuma.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Laskuri {
+public:
+    // The field's change notification runs the engine on the field's text.
+    explicit Laskuri(SyottoKentta& kentta);
+    ~Laskuri();
+    Laskuri(const Laskuri&) = delete;
+    Laskuri& operator=(const Laskuri&) = delete;
+
+    // Processes the field's text: a live display while a number is typed, entries
+    // and (on "=") an evaluation when the text ends in an operator.
+    void KasitteleLuku(const std::string& teksti);
+
+    // The calculator's part of choosing the active unit: the pending input is
+    // dropped and the unit's panel is marked active.
+    void ValitseLaatu(std::int64_t yksikko);
+
+    // Sets the cm/mm factor (1 or 10) used by new entries, the panels and the tapes.
+    void AsetaKerroin(std::int64_t kerroin);
+    std::int64_t Kerroin() const { return senttimillikerroin; }
+
+    std::int64_t LaadunValinta() const { return laadunValinta; }
+    const std::vector<TapahtumaLuokka>& Tapahtumat() const { return tapahtumat; }
+    const NauhaRivit& Rivit() const { return rivit; }
+    const NayttoArvo& Kangas(std::size_t i) const { return kankaat[i]; }
+    NayttoArvo& Kangas(std::size_t i) { return kankaat[i]; }
+    SyottoKentta& Kentta() { return kentta; }
+
+    // Cell text of the tape of unit `yksikko`.
+    std::string ArvoTeksti(std::size_t rivi, int yksikko) const {
+        return rivit.ArvoTeksti(rivi, yksikko, tapahtumat, senttimillikerroin);
+    }
+
+    // Listeners: the panels changed and want a repaint; rows were appended to the tapes.
+    std::function<void()> PaneelitMuuttuivat;
+    std::function<void()> NauhatMuuttuivat;
+
+private:
+    void NaytaSyote();
+    void Laske();
+    void LuvutNauhoille();
+
+    SyottoKentta& kentta;
+    std::vector<TapahtumaLuokka> tapahtumat;
+    NauhaRivit rivit;
+    std::array<NayttoArvo, 5> kankaat;
+    std::int64_t laadunValinta = 0;
+    std::int64_t senttimillikerroin = 10;
+};

@@ -1,0 +1,41 @@
+// The paper tape's rows as a projection of the entry list. The row index grows
+// as entries are appended; each cell's text is produced when someone asks, so a
+// key costs the same whether the tape holds ten rows or a hundred thousand.
+#pragma once
+
+#include "tapahtuma.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class NauhaRivit {
+public:
+    // Brings the index up to date with entries appended since the last call.
+    // Returns whether rows were added.
+    bool Paivita(const std::vector<TapahtumaLuokka>& tapahtumat);
+
+    std::size_t Koko() const { return rivit.size(); }
+    // Operator cell: "", "=", "+", "−", "×" or "÷".
+    std::string OperaattoriTeksti(std::size_t rivi) const;
+    // A result row: its operator cell holds "=". Its value cell is bold.
+    bool OnTulosRivi(std::size_t rivi) const;
+    bool OnTyhjaRivi(std::size_t rivi) const { return rivit[rivi].tyhja; }
+    // Value cell of the given tape; `kerroin` is the application's current cm/mm factor.
+    std::string ArvoTeksti(std::size_t rivi, int yksikko,
+                           const std::vector<TapahtumaLuokka>& tapahtumat,
+                           std::int64_t kerroin) const;
+
+private:
+    struct Rivi {
+        std::uint32_t tapahtuma = 0;
+        std::int8_t merkki = -1; // operator code shown, -1 for none
+        bool tyhja = false;      // the blank row after a result
+    };
+    std::vector<Rivi> rivit;
+    std::size_t kasitellyt = 0;
+    std::int8_t odottava = -1;
+};
+
+// The display symbols "= + − × ÷" by operator code.
+std::string NauhaSymboli(std::int64_t koodi);

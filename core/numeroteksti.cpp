@@ -1,0 +1,171 @@
+#include "numeroteksti.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace numeroteksti {
+
+namespace {
+
+std::string PisteErotin() { return "."; }
+
+ErotinLahde erotinLahde = &PisteErotin;
+
+std::string EiAarellinen(double x) {
+    if (std::isnan(x)) return std::string(EiLuku);
+    return std::string(x < 0 ? MiinusAareton : Aareton);
+}
+
+// Fixed notation of |x| with exactly `desimaalit` fraction digits, rounded to
+// the nearest from the exact binary value. Large values keep all their digits.
+std::string Kiintea(double itseisarvo, int desimaalit) {
+    std::string puskuri(400, '\0');
+    auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(),
+                                        itseisarvo, std::chars_format::fixed, desimaalit);
+    if (virhe != std::errc()) return "0";
+    puskuri.resize(static_cast<std::size_t>(loppu - puskuri.data()));
+    return puskuri;
+}
+
+bool OnNumero(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+void AsetaErotinLahde(ErotinLahde lahde) { erotinLahde = lahde ? lahde : &PisteErotin; }
+
+std::string Erotin() { return erotinLahde(); }
+
+std::string Kuvio(double x, std::string_view kuvio) {
+    if (!std::isfinite(x)) return EiAarellinen(x);
+    if (!kuvio.empty() && kuvio.front() == '-') kuvio.remove_prefix(1);
+    const auto piste = kuvio.find('.');
+    const std::string_view kokonaisKuvio = kuvio.substr(0, piste);
+    const std::string_view osaKuvio =
+        piste == std::string_view::npos ? std::string_view() : kuvio.substr(piste + 1);
+
+    const std::string kiintea = Kiintea(std::fabs(x), static_cast<int>(osaKuvio.size()));
+    const auto kiinteaPiste = kiintea.find('.');
+    std::string kokonaiset = kiintea.substr(0, kiinteaPiste);
+    std::string osat = kiinteaPiste == std::string::npos ? "" : kiintea.substr(kiinteaPiste + 1);
+
+    // "#" places drop trailing zeros; "0" places always write their digit.
+    std::size_t pidetaan = 0;
+    for (std::size_t i = 0; i < osat.size(); ++i)
+        if (osat[i] != '0' || (i < osaKuvio.size() && osaKuvio[i] == '0')) pidetaan = i + 1;
+    osat.resize(pidetaan);
+
+    const bool nolla = kokonaiset.find_first_not_of('0') == std::string::npos &&
+                       osat.find_first_not_of('0') == std::string::npos;
+    const bool kokonaisNolla = kokonaiset.find_first_not_of('0') == std::string::npos;
+    if (kokonaisNolla && kokonaisKuvio.find('0') == std::string_view::npos) kokonaiset.clear();
+
+    std::string tulos;
+    if (x < 0 && !nolla) tulos += '-';
+    tulos += kokonaiset;
+    if (piste != std::string_view::npos) tulos += Erotin();
+    tulos += osat;
+    return tulos;
+}
+
+std::string LokaaliTeksti(double x) {
+    if (!std::isfinite(x)) return EiAarellinen(x);
+    if (x == 0) return "0";
+    std::array<char, 64> puskuri{};
+    const double itseisarvo = std::fabs(x);
+    if (itseisarvo >= 1e15) {
+        auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), x,
+                                            std::chars_format::general, 15);
+        std::string tulos(puskuri.data(), virhe == std::errc() ? loppu : puskuri.data());
+        if (const auto p = tulos.find('.'); p != std::string::npos) tulos.replace(p, 1, Erotin());
+        return tulos;
+    }
+    // 15 significant digits as d.dddddddddddddde±X, then written out in full.
+    auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(),
+                                        itseisarvo, std::chars_format::scientific, 14);
+    if (virhe != std::errc()) return "0";
+    const std::string_view tiede(puskuri.data(), static_cast<std::size_t>(loppu - puskuri.data()));
+    const auto e = tiede.find('e');
+    std::string numerot;
+    for (char c : tiede.substr(0, e))
+        if (OnNumero(c)) numerot += c;
+    int eksponentti = 0;
+    std::from_chars(tiede.data() + e + 1 + (tiede[e + 1] == '+' ? 1 : 0), tiede.data() + tiede.size(),
+                    eksponentti);
+
+    std::string kokonaiset;
+    std::string osat;
+    if (eksponentti >= 0) {
+        const auto n = static_cast<std::size_t>(eksponentti) + 1;
+        kokonaiset = numerot.substr(0, std::min(n, numerot.size()));
+        if (n > numerot.size()) kokonaiset.append(n - numerot.size(), '0');
+        if (n < numerot.size()) osat = numerot.substr(n);
+    } else {
+        kokonaiset = "0";
+        osat = std::string(static_cast<std::size_t>(-eksponentti - 1), '0') + numerot;
+    }
+    while (!osat.empty() && osat.back() == '0') osat.pop_back();
+
+    std::string tulos = x < 0 ? "-" : "";
+    tulos += kokonaiset;
+    if (!osat.empty()) tulos += Erotin() + osat;
+    return tulos;
+}
+
+std::string LokaaliTeksti(std::int64_t n) { return std::to_string(n); }
+
+std::string PisteTeksti(std::int64_t n) { return std::to_string(n); }
+
+double LueLuku(std::string_view teksti, std::string_view erotin) {
+    std::size_t i = 0;
+    bool negatiivinen = false;
+    if (i < teksti.size() && (teksti[i] == '+' || teksti[i] == '-')) {
+        negatiivinen = teksti[i] == '-';
+        ++i;
+    }
+    const std::size_t kokonaisAlku = i;
+    while (i < teksti.size() && OnNumero(teksti[i])) ++i;
+    const std::string_view kokonaiset = teksti.substr(kokonaisAlku, i - kokonaisAlku);
+    std::string_view osat;
+    if (!erotin.empty() && teksti.substr(i, erotin.size()) == erotin) {
+        const std::size_t osaAlku = i + erotin.size();
+        std::size_t j = osaAlku;
+        while (j < teksti.size() && OnNumero(teksti[j])) ++j;
+        osat = teksti.substr(osaAlku, j - osaAlku);
+    }
+    if (kokonaiset.empty() && osat.empty()) return 0.0;
+
+    std::string luku(kokonaiset.empty() ? "0" : kokonaiset);
+    luku += '.';
+    luku += osat.empty() ? "0" : osat;
+    double arvo = 0.0;
+    const auto [loppu, virhe] = std::from_chars(luku.data(), luku.data() + luku.size(), arvo,
+                                                std::chars_format::fixed);
+    (void)loppu;
+    if (virhe == std::errc::result_out_of_range) {
+        // No exponent is read, so only a huge whole part can be out of range.
+        const bool kokonaisNolla = kokonaiset.find_first_not_of('0') == std::string_view::npos;
+        arvo = kokonaisNolla ? 0.0 : std::numeric_limits<double>::infinity();
+    } else if (virhe != std::errc()) {
+        arvo = 0.0;
+    }
+    return negatiivinen ? -arvo : arvo;
+}
+
+double LokaaliLuku(std::string_view teksti) { return LueLuku(teksti, Erotin()); }
+
+double PisteLuku(std::string_view teksti) { return LueLuku(teksti, "."); }
+
+double PyoristaPuolikasPois(double x) { return std::round(x); }
+
+std::int64_t KatkaiseKokonaisluvuksi(double x) {
+    if (std::isnan(x)) return 0;
+    constexpr double raja = 9223372036854775807.0; // 2^63 as a double
+    if (x >= raja) return std::numeric_limits<std::int64_t>::max();
+    if (x <= -raja) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(x);
+}
+
+} // namespace numeroteksti

@@ -1,0 +1,36 @@
+// One calculation entry: a typed value, an operator or a result, holding its
+// value in all five units so that every tape can show it without converting.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Status codes of an entry.
+inline constexpr std::int64_t TilaArvo = 0;
+inline constexpr std::int64_t TilaTulos = 1;
+inline constexpr std::int64_t TilaOperaattori = 2;
+
+// Operator codes are positions in "= + - * /".
+inline constexpr std::string_view OperaattoriMerkit[] = {"=", "+", "-", "*", "/"};
+
+class TapahtumaLuokka {
+public:
+    std::int64_t Status = TilaArvo;
+    std::string Fraktaalituuma;
+    std::string Pica;
+    double Tuuma = 0;
+    double Senttimetri = 0;
+    double Piste = 0;
+    std::int64_t MatemaattinenMerkki = 0;
+    double SyotettyLuku = 0;
+    std::int64_t LaskunaikainenSenttiMillikerroin = 0;
+
+    // k is the application's cm/mm factor at the time the entry is set.
+    void SetArvo(double x, std::int64_t yksikko, std::int64_t k);
+    void SetArvo(std::string_view teksti, std::int64_t yksikko, std::int64_t k);
+    void SetArvo(std::int64_t koodi, std::int64_t k);
+    double GetArvo(std::int64_t) const { return 0; }
+    void SyotaArvo(std::string_view teksti, std::int64_t yksikko, std::int64_t k);
+    void SyotaOperaattori(std::string_view symboli, std::int64_t k);
+};
