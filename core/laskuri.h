@@ -30,6 +30,11 @@ public:
     // dropped and the unit's panel is marked active.
     void ValitseLaatu(std::int64_t yksikko);
 
+    // Changes the unit typed numbers are read in, and nothing else.
+    void AsetaLaatu(std::int64_t yksikko) {
+        if (yksikko >= 0 && yksikko <= 4) laadunValinta = yksikko;
+    }
+
     // Sets the cm/mm factor (1 or 10) used by new entries, the panels and the tapes.
     void AsetaKerroin(std::int64_t kerroin);
     std::int64_t Kerroin() const { return senttimillikerroin; }

@@ -1,0 +1,181 @@
+// The window's menu commands and the preparation of the menu bar: texts,
+// check marks, the copy-special caption and what is enabled.
+#include "laskuriikkuna.h"
+
+#include "asetusvarasto.h"
+#include "base64.h"
+#include "kielimoduli.h"
+#include "kiinteat.h"
+#include "kopiointi.h"
+#include "listaluokka.h"
+#include "nauhamalli.h"
+#include "nappaimistokangas.h"
+#include "nayttokangas.h"
+#include "preferencemodule.h"
+#include "sovellus.h"
+#include "tallennus.h"
+#include "tulostus.h"
+#include "valikkorivi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+QString Nimike(std::int64_t kerroin, std::int64_t yksikko) {
+    return QString::fromStdString(kiinteat::OtsikkoNimikkeet(kerroin)[static_cast<std::size_t>(yksikko)]);
+}
+
+// The one selected row of a tape, or -1.
+int ValittuRivi(const ListaLuokka* lista) {
+    const QModelIndexList valitut = lista->selectionModel()->selectedRows();
+    return valitut.size() == 1 ? valitut.front().row() : -1;
+}
+
+} // namespace
+
+void LaskuriIkkuna::LuoValikot() {
+    valikkorivi = std::make_unique<Valikkorivi>(Valikot, app, *this);
+}
+
+
+void LaskuriIkkuna::ValmisteleValikot() {
+    if (!valikkorivi) return;
+    Valikkorivi& v = *valikkorivi;
+    // The application's part.
+    v.Kohta("MenuDesituuma")->setText(QString::fromStdString(kiinteat::OtsikkoKirjaimin(kiinteat::k_decimal_inch())));
+    v.Kohta("MenuPiste")->setText(QString::fromStdString(kiinteat::OtsikkoKirjaimin(kiinteat::k_piste())));
+    v.Kohta("MenuNaytaPica")->setText(QString::fromStdString(kiinteat::OtsikkoKirjaimin(kiinteat::k_pica())));
+    v.Kohta("MenuNaytaFraktaalituuma")
+        ->setText(QString::fromStdString(kiinteat::OtsikkoKirjaimin(kiinteat::k_fractional_inch())));
+    v.Kohta("MenuSentti")->setText(QString::fromStdString(kiinteat::CmTaiMm(app.senttimillikerroin)));
+    v.Kohta("ViewMenuMM_CM")->setVisible(false);
+    v.Kohta("FileMenuSulje")->setEnabled(true);
+
+    // The window's part.
+    v.Kohta("MenuNaytaPaperinauha")
+        ->setText(Leveys() == 247 ? Kielimoduli::kNaytaPaperiNauha() : Kielimoduli::kKatkePaperinauha());
+    const auto a = static_cast<std::size_t>(LaadunValinta());
+    for (int i = 0; i < 5; ++i)
+        v.Kohta(YksikkoValikkokohdat()[i])->setChecked(static_cast<std::size_t>(i) == a);
+
+    QAction* erikoinen = v.Kohta("EditMenuKopioiErikoinen");
+    const int rivi = ValittuRivi(Lista[a]);
+    if (rivi >= 0) {
+        const QString arvo = NumeerinenMuoto(Mallit[a]->index(rivi, 1).data().toString());
+        erikoinen->setText(KopioiOtsikko(Kielimoduli::kMenuKopioi(), arvo));
+        erikoinen->setVisible(true);
+    } else {
+        erikoinen->setVisible(false);
+    }
+    const bool riveja = Mallit[a]->rowCount() > 0;
+    v.Kohta("MenuFileSaveAs")->setEnabled(riveja);
+    v.Kohta("MenuFilePrintTape")->setEnabled(riveja);
+
+    const auto kohdat = app.IkkunaValikonKohdat();
+    for (std::size_t i = 0; i < v.IkkunaKohdat().size() && i < static_cast<std::size_t>(kohdat.size()); ++i)
+        v.IkkunaKohdat()[i]->setChecked(kohdat[static_cast<qsizetype>(i)].first == this);
+}
+
+bool LaskuriIkkuna::_MenuNaytaPaperinauha_Action() {
+    const bool levenee = Leveys() == 247;
+    AsetaLeveys(levenee ? 496 : 247);
+    app.LeveaIkkuna = levenee;
+    app.UserPrefs().KirjoitaTotuus(PreferenceModule::LeveaIkkuna, levenee);
+    ValmisteleValikot();
+    return true;
+}
+
+bool LaskuriIkkuna::YksikkoKomento(std::int64_t k) {
+    const auto ki = static_cast<std::size_t>(k);
+    if (Kangas[ki]->isHidden()) {
+        app.KatketytKentat[ki] = false;
+        app.UserPrefs().KirjoitaTotuus(PreferenceModule::KatketytKentatAvain(static_cast<int>(k)), false);
+        SaadaIkkunanKoko();
+    }
+    AsetaElavatNappaimet(k);
+    ValitseLaatu(k);
+    return true;
+}
+
+bool LaskuriIkkuna::_FileMenuSulje_Action() {
+    app.CloseThisWindow(this);
+    close();
+    return true;
+}
+
+bool LaskuriIkkuna::_EditValitseVari_Action() {
+    Varisaato();
+    return true;
+}
+
+bool LaskuriIkkuna::_EditMenuKopioiErikoinen_Action() {
+    const auto a = static_cast<std::size_t>(LaadunValinta());
+    const int rivi = ValittuRivi(Lista[a]);
+    if (rivi >= 0)
+        QApplication::clipboard()->setText(NumeerinenMuoto(Mallit[a]->index(rivi, 1).data().toString()));
+    return true;
+}
+
+void LaskuriIkkuna::TallennaNauha() {
+    NauhaDialogit dialogit;
+    dialogit.tallennusPolku = app.dialogit.tallennus;
+    dialogit.virhe = app.dialogit.virhe;
+    ::TallennaNauha(this, laskuri, static_cast<int>(LaadunValinta()),
+                    Nimike(app.senttimillikerroin, LaadunValinta()), dialogit);
+}
+
+bool LaskuriIkkuna::_MenuFileSaveAs_Action() {
+    TallennaNauha();
+    return true;
+}
+
+namespace {
+
+// Loads the remembered page setup into the printer; a text that does not parse
+// leaves the printer's default setup.
+void LataaSivuasetus(const QString& teksti, QPrinter& tulostin) {
+    QPageLayout asettelu;
+    QString nimi;
+    if (teksti.isEmpty() || !LueSivuasetus(teksti, asettelu, nimi)) return;
+    if (!nimi.isEmpty()) tulostin.setPrinterName(nimi);
+    tulostin.setPageLayout(asettelu);
+}
+
+void MuistaSivuasetus(App& app, const QPrinter& tulostin) {
+    app.TulostusAsetukset = SivuasetusTeksti(tulostin.pageLayout(), tulostin.printerName());
+    app.UserPrefs().KirjoitaTeksti(PreferenceModule::TulostusAsetukset,
+                                   QString::fromLatin1(Base64Rivit(app.TulostusAsetukset.toUtf8())));
+}
+
+} // namespace
+
+bool LaskuriIkkuna::_MenuFilePageSetup_Action() {
+    QPrinter tulostin(QPrinter::HighResolution);
+    LataaSivuasetus(app.TulostusAsetukset, tulostin);
+    if (app.dialogit.sivuasetus(tulostin, this)) MuistaSivuasetus(app, tulostin);
+    return true;
+}
+
+bool LaskuriIkkuna::_MenuFilePrintTape_Action() {
+    QPrinter tulostin(QPrinter::HighResolution);
+    if (!app.TulostusAsetukset.isEmpty()) LataaSivuasetus(app.TulostusAsetukset, tulostin);
+    else if (app.dialogit.sivuasetus(tulostin, this)) MuistaSivuasetus(app, tulostin);
+    if (app.dialogit.tulostus(tulostin, this)) {
+        QPainter g(&tulostin);
+        TulostaNauhat(&g, &tulostin);
+    } else {
+        TulostaNauhat(nullptr, &tulostin);
+    }
+    return true;
+}
+
+void LaskuriIkkuna::TulostaNauhat(QPainter* g, QPrinter* tulostin) {
+    std::array<QString, 5> nimikkeet;
+    for (std::size_t i = 0; i < 5; ++i) nimikkeet[i] = Nimike(app.senttimillikerroin, static_cast<std::int64_t>(i));
+    ::TulostaNauhat(g, tulostin, laskuri, app.KatketytKentat, nimikkeet, xScaleFactor, yScaleFactor);
+}

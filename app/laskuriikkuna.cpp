@@ -1,0 +1,377 @@
+// The calculator window: its controls at their design geometry, its opening,
+// the unit choice, the layout that follows the shown units, the colour group,
+// placement and the events that save the window position.
+//
+// How a key becomes a result: a key typed in the off-screen text field
+// (TextField1) goes first to the input rules (Syottosaannot, core/), which may
+// handle it (the separator in pica and fraction units, Return) or let the line
+// edit insert it. Either way the field's text changes, its change notification
+// runs the engine (Laskuri::KasitteleLuku) on the whole text, and the engine
+// either gives the live text to the five panel models or, on an operator,
+// appends entries, evaluates on "=" and extends the tape's row index. Its two
+// listeners bring the panels (repaint) and the tape models (rows appended) up
+// to date; the tape views produce each cell's text from the entries when painted.
+#include "laskuriikkuna.h"
+
+#include "asetusvarasto.h"
+#include "ikkunantausta.h"
+#include "kangas.h"
+#include "kielimoduli.h"
+#include "kiinteat.h"
+#include "listaluokka.h"
+#include "muunnokset.h"
+#include "naytonkoko.h"
+#include "nappaimistokangas.h"
+#include "nauhamalli.h"
+#include "nauhaotsikko.h"
+#include "naytto.h"
+#include "nayttokangas.h"
+#include "preferencemodule.h"
+#include "sijoitus.h"
+#include "sovellus.h"
+#include "tekstikentta.h"
+#include "valikkorivi.h"
+#include "variryhma.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int KapeaLeveys = 247;
+constexpr int LeveaLeveys = 496;
+constexpr int AlkuKorkeus = 547;
+constexpr int PaneelinVasen = 20;
+constexpr int PaneelinLeveys = 203;
+constexpr int PaneelinKorkeus = 34;
+constexpr int PaneelienYla = 32;
+constexpr int PaneelienVali = 36;
+constexpr std::array<int, 5> PaneelinYlaReuna = {32, 68, 103, 140, 176};
+constexpr QRect NappisAlku(20, 229, 203, 296);
+constexpr int NappisYlaVali = 17;     // keypad top below the last shown panel
+constexpr int NappisAlaVali = 318;    // window height below the keypad top
+constexpr int NauhaVahennys = 90;     // tape height = window height - 90
+constexpr int NauhaVahennysVareilla = 238;
+constexpr QRect AktiivinenNauha(266, 65, 200, 0);
+constexpr std::array<int, 5> NauhanYlaReuna = {63, 171, 283, 395, 507};
+constexpr QRect NauhaAlku(261, 0, 200, 100);
+constexpr QRect OtsikkoAlue(261, 32, 200, 20);
+constexpr QRect KenttaAlue(-158, 52, 129, 22);
+constexpr QRect PopupAlue(-172, 20, 143, 20);
+constexpr QPoint RyhmaPiilossa(-289, 386);
+constexpr int RyhmaPiiloon = -300;
+constexpr int RyhmanVasen = 257;
+constexpr int RyhmanYlaVahennys = 161;
+constexpr int ValahdysMs = 200;
+
+} // namespace
+
+// The text field as the calculator sees it: every change of its text, typed or
+// set, raises the notification that runs the engine; appending does not.
+class LaskuriIkkuna::Kentta : public SyottoKentta {
+public:
+    explicit Kentta(TekstiKentta* k) : kentta(k) {
+        QObject::connect(kentta, &QLineEdit::textChanged, kentta, [this] { IlmoitaMuutos(); });
+    }
+    std::string Teksti() const override { return kentta->text().toStdString(); }
+    void AsetaTeksti(const std::string& t) override { kentta->setText(QString::fromStdString(t)); }
+    void Lisaa(const std::string& t) override { kentta->Lisaa(QString::fromStdString(t)); }
+    void KursoriLoppuun() override { kentta->KursoriLoppuun(); }
+    TekstiKentta* Ohjain() const { return kentta; }
+
+private:
+    TekstiKentta* kentta;
+};
+
+LaskuriIkkuna::LaskuriIkkuna(App& a)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      app(a), kentta(std::make_unique<Kentta>(new TekstiKentta())), laskuri(*kentta),
+      saannot(laskuri, nappaimisto) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Pintorel"));
+    LuoOhjaimet();
+    LuoValikot();
+    Avautuu();
+}
+
+LaskuriIkkuna::~LaskuriIkkuna() {
+    qApp->removeEventFilter(this);
+    // The controls read the calculation and call back into the window: they go
+    // first, quietly, while everything they refer to still exists.
+    TextField1->KeyDown = nullptr;
+    TextField1->FocusReceived = nullptr;
+    TextField1->FocusLost = nullptr;
+    TextField1->disconnect();
+    for (auto* lista : Lista) lista->selectionModel()->disconnect(this);
+    delete Sisalto;
+}
+
+void LaskuriIkkuna::LuoOhjaimet() {
+    auto* asettelu = new QVBoxLayout(this);
+    asettelu->setContentsMargins(0, 0, 0, 0);
+    asettelu->setSpacing(0);
+    asettelu->setSizeConstraint(QLayout::SetFixedSize);
+    Valikot = new QMenuBar(this);
+    asettelu->setMenuBar(Valikot);
+
+    Sisalto = new ::Kangas(this);
+    Sisalto->setFixedSize(LeveaLeveys, AlkuKorkeus);
+    Sisalto->PaintHandler = [this](QPainter& g) { PiirraTausta(g); };
+    asettelu->addWidget(Sisalto);
+
+    for (std::size_t i = 0; i < 5; ++i) {
+        auto* k = new NayttoKangasLuokka(Sisalto);
+        k->setGeometry(PaneelinVasen, PaneelinYlaReuna[i], PaneelinLeveys, PaneelinKorkeus);
+        k->AsetaMalli(&laskuri.Kangas(i));
+        k->SovelluksenKerroin = [this] { return app.senttimillikerroin; };
+        const int u = static_cast<int>(i);
+        k->MouseDown = [this, u](QPoint) { return Kangas_MouseDown(u); };
+        k->ConstructContextualMenu = [this](QMenu& m, QPoint) { Kangas_ConstructContextualMenu(m); };
+        k->ContextualMenuItemSelected = [this, u](const QString& t) {
+            Kangas_ContextualMenuItemSelected(u, t);
+        };
+        k->Avaa();
+        Kangas[i] = k;
+    }
+
+    TextField1 = kentta->Ohjain();
+    TextField1->setParent(Sisalto);
+    TextField1->setGeometry(KenttaAlue);
+    TextField1->setAttribute(Qt::WA_MacShowFocusRect, false);
+    TextField1->KeyDown = [this](QKeyEvent* e) { return TextField1_KeyDown(e); };
+    TextField1->FocusReceived = [this] { TextField1_Focus(true); };
+    TextField1->FocusLost = [this] { TextField1_Focus(false); };
+
+    PopupMenu1 = new QComboBox(Sisalto);
+    PopupMenu1->setGeometry(PopupAlue);
+    PopupMenu1->addItems({"tuuma", "cm", "piste", "pica", "fraktaalituuma"});
+    PopupMenu1->setFocusPolicy(Qt::NoFocus);
+    connect(PopupMenu1, &QComboBox::currentIndexChanged, this,
+            [this](int r) { PopupMenu1_SelectionChanged(r); });
+
+    nappaimisto.Desimaalimerkki = Muunnokseet::palautaSeparaattori();
+    NumeroNappis = new NumeroNappainKangasLuokka(nappaimisto, Sisalto);
+    NumeroNappis->setGeometry(NappisAlku);
+    NumeroNappis->MouseUp = [this](QPoint p) { NumeroNappis_MouseUp(p.x(), p.y()); };
+
+    TimerPoistaTummennus = new QTimer(this);
+    TimerPoistaTummennus->setSingleShot(true);
+    TimerPoistaTummennus->setInterval(ValahdysMs);
+    connect(TimerPoistaTummennus, &QTimer::timeout, this, [this] { TimerPoistaTummennus_Action(); });
+    saannot.NappaimistoMuuttui = [this] { NumeroNappis->update(); };
+    saannot.KaynnistaAjastin = [this] { TimerPoistaTummennus->start(); };
+
+    for (std::size_t i = 0; i < 5; ++i) {
+        auto* lista = new ListaLuokka(static_cast<int>(i), Sisalto);
+        lista->setGeometry(NauhaAlku.translated(0, NauhanYlaReuna[i]));
+        Mallit[i] = new NauhaMalli(laskuri, static_cast<int>(i), lista);
+        lista->AsetaMalli(Mallit[i]);
+        lista->Savy = [this] { return app.VariTeemanSavy; };
+        lista->TabPainettu = [this] { TextField1->setFocus(); };
+        lista->KopioiTeksti = [] { return Kielimoduli::kMenuKopioi(); };
+        connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this] { ValmisteleValikot(); });
+        Lista[i] = lista;
+    }
+
+    Nauhaotsikko = new ::Nauhaotsikko(Sisalto);
+    Nauhaotsikko->setGeometry(OtsikkoAlue);
+
+    GroupBox1 = new VariRyhma(Sisalto);
+    GroupBox1->move(RyhmaPiilossa);
+    GroupBox1->suljin->Painettu = [this] { Varisaato(); };
+    connect(GroupBox1->Slider1, &QSlider::valueChanged, this, [this](int v) { Slider1_ValueChanged(v); });
+    connect(GroupBox1->Slider2, &QSlider::valueChanged, this, [this](int v) { Slider2_ValueChanged(v); });
+    // The sliders' openings: taking the stored hues raises their value-changed
+    // events, which carry the hues into this window's panels, swatches and wash.
+    GroupBox1->Slider1->setValue(static_cast<int>(app.VariTeemanSavy));
+    GroupBox1->Slider2->setValue(static_cast<int>(app.VariTeemanPohjaSavy));
+
+    laskuri.PaneelitMuuttuivat = [this] {
+        for (auto* k : Kangas) k->Paivita();
+    };
+    laskuri.NauhatMuuttuivat = [this] { LuvutNauhoille(); };
+
+    qApp->installEventFilter(this);
+}
+
+void LaskuriIkkuna::Avautuu() {
+    nappaimisto.KaikkiMerkit = nappaimisto::KaikkiMerkit();
+    AsetaLeveys(app.LeveaIkkuna ? LeveaLeveys : KapeaLeveys);
+    ValitseLaatu(app.AktiivinenMitta);
+    SaadaIkkunanKoko();
+    laskuri.AsetaKerroin(app.senttimillikerroin);
+    GroupBox1->Varimaara->Etuteksti = Kielimoduli::k_korostusvari();
+    GroupBox1->Varimaara1->Etuteksti = Kielimoduli::k_pohjavari();
+    // The window is not yet among the application's open windows while it opens.
+    if (app.Ikkunat().isEmpty()) Sijoita();
+    AvattuKokonaan = true;
+    ValmisteleValikot();
+}
+
+int LaskuriIkkuna::Leveys() const { return Sisalto->width(); }
+int LaskuriIkkuna::Korkeus() const { return Sisalto->height(); }
+
+void LaskuriIkkuna::AsetaLeveys(int leveys) { Sisalto->setFixedSize(leveys, Sisalto->height()); }
+
+void LaskuriIkkuna::AsetaKorkeus(int korkeus) { Sisalto->setFixedSize(Sisalto->width(), korkeus); }
+
+bool LaskuriIkkuna::VariryhmaNakyvissa() const { return GroupBox1->x() >= 0; }
+
+void LaskuriIkkuna::Sijoita() {
+    const QSize tila = Naytto0Koko();
+    if (tila.isEmpty()) return;
+    sijoitettu = IkkunanSijainti(app.IkkunaTop, app.IkkunaLeft, tila, sizeHint());
+    move(sijoitettu);
+}
+
+void LaskuriIkkuna::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    // The window's own placement and the window manager's first mapping are not
+    // the user's moves; only those after the window stands on screen are saved.
+    if (!AvattuKokonaan || !isVisible() || pos() == sijoitettu) return;
+    sijoitettu = pos();
+    app.IkkunaTop = y();
+    app.IkkunaLeft = x();
+    app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::IkkunaTop, app.IkkunaTop);
+    app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::IkkunaLeft, app.IkkunaLeft);
+}
+
+void LaskuriIkkuna::closeEvent(QCloseEvent* e) {
+    app.CloseThisWindow(this);
+    app.Suljettu(this);
+    QWidget::closeEvent(e);
+}
+
+void LaskuriIkkuna::ValitseLaatu(std::int64_t a) {
+    if (a < 0 || a > 4) a = 0;
+    if (GroupBox1->x() > 0) Varisaato();
+    laskuri.ValitseLaatu(a);
+    const auto ai = static_cast<std::size_t>(a);
+    for (auto* lista : Lista) lista->hide();
+    Lista[ai]->setGeometry(AktiivinenNauha.x(), AktiivinenNauha.y(), AktiivinenNauha.width(),
+                           Korkeus() - NauhaVahennys);
+    Lista[ai]->show();
+    for (auto* k : Kangas) k->Paivita();
+    app.AktiivinenMitta = a;
+    app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::AktiivinenMitta, a);
+    Nauhaotsikko->AsetaNimike(
+        QString::fromStdString(kiinteat::OtsikkoNimikkeet(app.senttimillikerroin)[ai]));
+    Sisalto->update();
+    TextField1->setFocus();
+    ValmisteleValikot();
+}
+
+void LaskuriIkkuna::PoistaNayttoKankaidenAktiivisuus() {
+    for (std::size_t i = 0; i < 5; ++i) {
+        laskuri.Kangas(i).PoistaAktiivisuus();
+        Kangas[i]->update();
+    }
+}
+
+void LaskuriIkkuna::SaadaIkkunanKoko() {
+    if (GroupBox1->x() > 0) Varisaato();
+    int h = PaneelienYla;
+    for (std::size_t j = 0; j < 5; ++j) {
+        Kangas[j]->setVisible(!app.KatketytKentat[j]);
+        if (!app.KatketytKentat[j]) {
+            Kangas[j]->move(PaneelinVasen, h);
+            h += PaneelienVali;
+        }
+    }
+    if (app.KatketytKentat[static_cast<std::size_t>(LaadunValinta())]) {
+        for (std::size_t k = 0; k < 5; ++k)
+            if (!app.KatketytKentat[k]) {
+                ValitseLaatu(static_cast<std::int64_t>(k));
+                break;
+            }
+    }
+    NumeroNappis->move(NumeroNappis->x(), h + NappisYlaVali);
+    AsetaKorkeus(NumeroNappis->y() + NappisAlaVali);
+    auto* lista = Lista[static_cast<std::size_t>(LaadunValinta())];
+    lista->resize(lista->width(), Korkeus() - NauhaVahennys);
+    NumeroNappis->update();
+    Sisalto->update();
+}
+
+void LaskuriIkkuna::Varisaato() {
+    const int h = Korkeus();
+    if (GroupBox1->x() < 0) {
+        if (app.LeveaIkkuna) {
+            LeveaEnnenVarisaatoa = true;
+        } else {
+            LeveaEnnenVarisaatoa = false;
+            AsetaLeveys(LeveaLeveys);
+        }
+        GroupBox1->move(RyhmanVasen, h - RyhmanYlaVahennys);
+        for (auto* lista : Lista) lista->resize(lista->width(), h - NauhaVahennysVareilla);
+    } else {
+        GroupBox1->move(RyhmaPiiloon, GroupBox1->y());
+        for (auto* lista : Lista) lista->resize(lista->width(), h - NauhaVahennys);
+        if (!LeveaEnnenVarisaatoa) AsetaLeveys(KapeaLeveys);
+    }
+    Sisalto->update();
+    ValmisteleValikot();
+}
+
+void LaskuriIkkuna::PiirraTausta(QPainter& g) {
+    static const QPixmap tausta(QStringLiteral(":/PohjakuvaHarmaa.png"));
+    g.drawTiledPixmap(Sisalto->rect(), tausta);
+    const auto a = static_cast<std::size_t>(LaadunValinta());
+    PiirraIkkunanTausta(g, Sisalto->size(), PohjanVariSavy, Kangas[0]->geometry(),
+                        Kangas[4]->geometry(), NumeroNappis->geometry(), Lista[a]->geometry(),
+                        Nauhaotsikko->geometry());
+}
+
+void LaskuriIkkuna::KasitteleLuku(const QString& teksti) { laskuri.KasitteleLuku(teksti.toStdString()); }
+
+void LaskuriIkkuna::LuvutNauhoille() {
+    for (std::size_t i = 0; i < 5; ++i) {
+        Mallit[i]->Paivita();
+        Lista[i]->Uudelleenrakennettu();
+    }
+    ValmisteleValikot();
+}
+
+void LaskuriIkkuna::PaivitaKerroin() {
+    laskuri.AsetaKerroin(app.senttimillikerroin);
+    Kangas[1]->Paivita();
+    Nauhaotsikko->AsetaNimike(QString::fromStdString(
+        kiinteat::OtsikkoNimikkeet(app.senttimillikerroin)[static_cast<std::size_t>(LaadunValinta())]));
+    for (std::size_t i = 0; i < 5; ++i) {
+        Mallit[i]->KaikkiMuuttui();
+        Lista[i]->Uudelleenrakennettu();
+    }
+    ValmisteleValikot();
+}
+
+void LaskuriIkkuna::Slider1_ValueChanged(int v) {
+    app.VariTeemanSavy = v;
+    for (std::size_t i = 0; i < 5; ++i) {
+        Kangas[i]->VariSavy = v / 100.0;
+        Kangas[i]->update();
+        Lista[i]->viewport()->update();
+    }
+    GroupBox1->Varimaara->Varimaara = v;
+    GroupBox1->Varimaara->update();
+    app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::VariTeemanSavy, v);
+}
+
+void LaskuriIkkuna::Slider2_ValueChanged(int v) {
+    app.VariTeemanPohjaSavy = v;
+    GroupBox1->Varimaara1->Varimaara = v;
+    GroupBox1->Varimaara1->update();
+    PohjanVariSavy = v / 100.0;
+    Sisalto->update();
+    app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::VariTeemanPohjaSavy, v);
+}

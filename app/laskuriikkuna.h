@@ -1,0 +1,143 @@
+// One calculator window: five display panels, the keypad, the paper tape of the
+// active unit and the colour group, laid out at fixed pixel positions, with
+// its own menu bar. It owns its calculation (a Laskuri from core/) and only
+// forwards events to it and repaints what it holds.
+#pragma once
+
+#include "laskuri.h"
+#include "nappaimisto.h"
+#include "syotto.h"
+
+#include <QSet>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class App;
+class Kangas;
+class ListaLuokka;
+class NauhaMalli;
+class Nauhaotsikko;
+class NayttoKangasLuokka;
+class NumeroNappainKangasLuokka;
+class QComboBox;
+class QMenu;
+class QMenuBar;
+class QPainter;
+class QPrinter;
+class QTimer;
+class TekstiKentta;
+class Valikkorivi;
+class VariRyhma;
+
+class LaskuriIkkuna : public QWidget {
+    Q_OBJECT
+
+public:
+    // Building the window runs its opening: it takes its width, active unit,
+    // hidden units and cm/mm factor from `app` and, as the only window, places itself.
+    explicit LaskuriIkkuna(App& app);
+    ~LaskuriIkkuna() override;
+
+    // Window methods.
+    void TummennaNappain(const QString& nimi);
+    void PoistaNayttoKankaidenAktiivisuus();
+    void KasitteleLuku(const QString& teksti);
+    void LuvutNauhoille();
+    void ValitseLaatu(std::int64_t yksikko);
+    void SaadaIkkunanKoko();
+    void Varisaato();
+    void TallennaNauha();
+    void TulostaNauhat(QPainter* g, QPrinter* tulostin);
+
+    // Menu commands of the window; each reports the command handled.
+    bool _MenuNaytaPaperinauha_Action();
+    bool _MenuDesituuma_Action() { return YksikkoKomento(0); }
+    bool _MenuSentti_Action() { return YksikkoKomento(1); }
+    bool _MenuPiste_Action() { return YksikkoKomento(2); }
+    bool _MenuNaytaPica_Action() { return YksikkoKomento(3); }
+    bool _MenuNaytaFraktaalituuma_Action() { return YksikkoKomento(4); }
+    bool _FileMenuSulje_Action();
+    bool _EditValitseVari_Action();
+    bool _EditMenuKopioiErikoinen_Action();
+    bool _MenuFileSaveAs_Action();
+    bool _MenuFilePageSetup_Action();
+    bool _MenuFilePrintTape_Action();
+
+    // Brings texts, check marks, visibility and enabling of the menu bar up to date.
+    void ValmisteleValikot();
+    // The cm/mm factor of the application changed.
+    void PaivitaKerroin();
+
+    std::int64_t LaadunValinta() const { return laskuri.LaadunValinta(); }
+    // Width and height of the calculator area (below the menu bar).
+    int Leveys() const;
+    int Korkeus() const;
+    bool VariryhmaNakyvissa() const;
+
+    // Controls, reachable by name as the window's handlers reach them.
+    std::array<NayttoKangasLuokka*, 5> Kangas{};
+    TekstiKentta* TextField1 = nullptr;
+    QComboBox* PopupMenu1 = nullptr;
+    NumeroNappainKangasLuokka* NumeroNappis = nullptr;
+    QTimer* TimerPoistaTummennus = nullptr;
+    std::array<ListaLuokka*, 5> Lista{};
+    std::array<NauhaMalli*, 5> Mallit{};
+    ::Nauhaotsikko* Nauhaotsikko = nullptr;
+    VariRyhma* GroupBox1 = nullptr;
+    QMenuBar* Valikot = nullptr;
+    ::Kangas* Sisalto = nullptr;
+
+    Laskuri& Laskin() { return laskuri; }
+    NappaimistoTila& Nappaimisto() { return nappaimisto; }
+    Valikkorivi& ValikkoRivi() { return *valikkorivi; }
+
+    double PohjanVariSavy = 0;
+    bool LeveaEnnenVarisaatoa = false;
+    double xScaleFactor = 1;
+    double yScaleFactor = 1;
+    bool AvattuKokonaan = false;
+
+protected:
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* kohde, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    class Kentta;
+
+    void LuoOhjaimet();
+    void LuoValikot();
+    void Avautuu();
+    void Sijoita();
+    void AsetaLeveys(int leveys);
+    void AsetaKorkeus(int korkeus);
+    void PiirraTausta(QPainter& g);
+    bool YksikkoKomento(std::int64_t k);
+    void AsetaElavatNappaimet(std::int64_t yksikko);
+
+    // Input and panel handlers.
+    bool TextField1_KeyDown(QKeyEvent* e);
+    void TextField1_Focus(bool saa);
+    void NumeroNappis_MouseUp(int x, int y);
+    void TimerPoistaTummennus_Action();
+    bool Kangas_MouseDown(int u);
+    void Kangas_ConstructContextualMenu(QMenu& valikko);
+    void Kangas_ContextualMenuItemSelected(int u, const QString& teksti);
+    void PopupMenu1_SelectionChanged(int r);
+    void Slider1_ValueChanged(int v);
+    void Slider2_ValueChanged(int v);
+    bool Event_KeyDown(int avain);
+
+    App& app;
+    std::unique_ptr<Kentta> kentta;
+    Laskuri laskuri;
+    NappaimistoTila nappaimisto;
+    Syottosaannot saannot;
+    std::unique_ptr<Valikkorivi> valikkorivi;
+    QSet<int> alhaalla; // arrow keys held down, for the Alt+arrow slider nudge
+    QPoint sijoitettu;  // where the window placed itself, not a move of the user's
+};

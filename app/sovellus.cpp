@@ -1,0 +1,114 @@
+#include "sovellus.h"
+
+#include "asetusvarasto.h"
+#include "kielimoduli.h"
+#include "laskuriikkuna.h"
+#include "preferencemodule.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+App::App(std::unique_ptr<AsetusVarasto> v, QObject* parent) : QObject(parent), varasto(std::move(v)) {
+    dialogit.sivuasetus = [](QPrinter& tulostin, QWidget* vanhempi) {
+        QPageSetupDialog dialogi(&tulostin, vanhempi);
+        return dialogi.exec() == QDialog::Accepted;
+    };
+    dialogit.tulostus = [](QPrinter& tulostin, QWidget* vanhempi) {
+        QPrintDialog dialogi(&tulostin, vanhempi);
+        return dialogi.exec() == QDialog::Accepted;
+    };
+    dialogit.tallennus = [](QWidget* vanhempi, const QString& oletusNimi, const QString& suodatin) {
+        return QFileDialog::getSaveFileName(vanhempi, QString(), oletusNimi, suodatin);
+    };
+    dialogit.virhe = [](QWidget* vanhempi, const QString& otsikko, const QString& viesti) {
+        QMessageBox::warning(vanhempi, otsikko, viesti);
+    };
+    dialogit.tietoja = [](QWidget* vanhempi) {
+        QMessageBox::about(vanhempi, Kielimoduli::kMenuTietojaOhjelmasta(),
+                           QStringLiteral("<b>Pintorel</b> %1<p>A measurement calculator for "
+                                          "people who lay out printed pages.</p>")
+                               .arg(QString::fromLatin1(Versio)));
+    };
+}
+
+App::~App() {
+    for (const auto& ikkuna : ikkunat)
+        if (ikkuna) delete ikkuna.data();
+}
+
+LaskuriIkkuna* App::Avaa() {
+    PreferenceModule::LoadPrefs(*this, *varasto);
+    return UusiIkkuna();
+}
+
+LaskuriIkkuna* App::UusiIkkuna() {
+    ikkunat.removeAll(nullptr);
+    auto* ikkuna = new LaskuriIkkuna(*this);
+    ikkunat.append(ikkuna);
+    ikkuna->show();
+    return ikkuna;
+}
+
+QList<LaskuriIkkuna*> App::Ikkunat() const {
+    QList<LaskuriIkkuna*> avoimet;
+    for (const auto& ikkuna : ikkunat)
+        if (ikkuna) avoimet.append(ikkuna.data());
+    return avoimet;
+}
+
+QList<QPair<LaskuriIkkuna*, QString>> App::IkkunaValikonKohdat() const {
+    QList<QPair<LaskuriIkkuna*, QString>> kohdat;
+    for (const auto& [ikkuna, teksti] : valikonKohdat)
+        if (ikkuna) kohdat.append({ikkuna.data(), teksti});
+    return kohdat;
+}
+
+LaskuriIkkuna* App::CreateNewWindow() {
+    LaskuriIkkuna* ikkuna = UusiIkkuna();
+    ikkuna->setWindowTitle(mWindowCounter > 0 ? QStringLiteral("Pintorel %1").arg(mWindowCounter)
+                                              : QStringLiteral("Pintorel"));
+    ++mWindowCounter;
+    valikonKohdat.append({ikkuna, ikkuna->windowTitle()});
+    emit IkkunaValikkoMuuttui();
+    return ikkuna;
+}
+
+void App::CloseThisWindow(LaskuriIkkuna* w) {
+    const auto maara = valikonKohdat.size();
+    for (qsizetype i = 0; i < maara; ++i) {
+        if (valikonKohdat[i].first != w) continue;
+        valikonKohdat.removeAt(i);
+        emit IkkunaValikkoMuuttui();
+        // Closing a window that is already closing is harmless: close() does
+        // nothing more for a window on its way out.
+        w->close();
+        return;
+    }
+}
+
+void App::Suljettu(LaskuriIkkuna* w) { ikkunat.removeAll(w); }
+
+void App::PaivitaIkkunat() {
+    for (auto* ikkuna : Ikkunat()) ikkuna->PaivitaKerroin();
+}
+
+bool App::_FileMenuUusi_Action() {
+    CreateNewWindow();
+    return true;
+}
+
+bool App::_ViewMenuMM_CM_Action() {
+    senttimillikerroin = senttimillikerroin == 1 ? 10 : 1;
+    PaivitaIkkunat();
+    return true;
+}
+
+bool App::_MenuApplicationTietojaOhjelmasta_Action() {
+    QWidget* vanhempi = QApplication::activeWindow();
+    if (dialogit.tietoja) dialogit.tietoja(vanhempi);
+    return true;
+}

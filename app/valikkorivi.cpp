@@ -1,0 +1,183 @@
+#include "valikkorivi.h"
+
+#include "kielimoduli.h"
+#include "laskuriikkuna.h"
+#include "sovellus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+
+namespace {
+
+// Shortcut texts in the design's notation: Cmd is Ctrl here, Option is Alt.
+QKeySequence Pikanappain(const char* teksti) {
+    if (!teksti || !*teksti) return {};
+    QString s = QString::fromLatin1(teksti);
+    s.replace(QLatin1String("Cmd"), QLatin1String("Ctrl"));
+    s.replace(QLatin1String("Option"), QLatin1String("Alt"));
+    return QKeySequence(s, QKeySequence::PortableText);
+}
+
+// The View menu's unit items, by unit index.
+const QStringList& YksikkoKohdat() {
+    static const QStringList nimet = {"MenuDesituuma", "MenuSentti", "MenuPiste", "MenuNaytaPica",
+                                      "MenuNaytaFraktaalituuma"};
+    return nimet;
+}
+
+QString Kirjain(const char* s) { return QString::fromUtf8(s); }
+
+using Kasittelija = std::function<bool(App&, LaskuriIkkuna&)>;
+
+// The standard edit commands act on the focused text control.
+Kasittelija Muokkaus(void (*toiminto)(QLineEdit&)) {
+    return [toiminto](App&, LaskuriIkkuna&) {
+        if (auto* kentta = qobject_cast<QLineEdit*>(QApplication::focusWidget())) toiminto(*kentta);
+        return true;
+    };
+}
+
+const QHash<QString, Kasittelija>& Kasittelijat() {
+    static const QHash<QString, Kasittelija> taulu = {
+        // The application's own commands work with or without a window.
+        {"FileMenuUusi", [](App& a, LaskuriIkkuna&) { return a._FileMenuUusi_Action(); }},
+        {"ViewMenuMM_CM", [](App& a, LaskuriIkkuna&) { return a._ViewMenuMM_CM_Action(); }},
+        {"MenuApplicationTietojaOhjelmasta",
+         [](App& a, LaskuriIkkuna&) { return a._MenuApplicationTietojaOhjelmasta_Action(); }},
+        // The window's twelve.
+        {"MenuNaytaPaperinauha", [](App&, LaskuriIkkuna& w) { return w._MenuNaytaPaperinauha_Action(); }},
+        {"MenuDesituuma", [](App&, LaskuriIkkuna& w) { return w._MenuDesituuma_Action(); }},
+        {"MenuSentti", [](App&, LaskuriIkkuna& w) { return w._MenuSentti_Action(); }},
+        {"MenuPiste", [](App&, LaskuriIkkuna& w) { return w._MenuPiste_Action(); }},
+        {"MenuNaytaPica", [](App&, LaskuriIkkuna& w) { return w._MenuNaytaPica_Action(); }},
+        {"MenuNaytaFraktaalituuma", [](App&, LaskuriIkkuna& w) { return w._MenuNaytaFraktaalituuma_Action(); }},
+        {"FileMenuSulje", [](App&, LaskuriIkkuna& w) { return w._FileMenuSulje_Action(); }},
+        {"EditValitseVari", [](App&, LaskuriIkkuna& w) { return w._EditValitseVari_Action(); }},
+        {"EditMenuKopioiErikoinen", [](App&, LaskuriIkkuna& w) { return w._EditMenuKopioiErikoinen_Action(); }},
+        {"MenuFileSaveAs", [](App&, LaskuriIkkuna& w) { return w._MenuFileSaveAs_Action(); }},
+        {"MenuFilePageSetup", [](App&, LaskuriIkkuna& w) { return w._MenuFilePageSetup_Action(); }},
+        {"MenuFilePrintTape", [](App&, LaskuriIkkuna& w) { return w._MenuFilePrintTape_Action(); }},
+        // The platform's own behaviour.
+        {"FileQuit", [](App&, LaskuriIkkuna&) { QApplication::closeAllWindows(); return true; }},
+        {"EditUndo", Muokkaus([](QLineEdit& k) { k.undo(); })},
+        {"EditCut", Muokkaus([](QLineEdit& k) { k.cut(); })},
+        {"EditCopy", Muokkaus([](QLineEdit& k) { k.copy(); })},
+        {"EditPaste", Muokkaus([](QLineEdit& k) { k.paste(); })},
+        {"EditClear", Muokkaus([](QLineEdit& k) { k.del(); })},
+        {"EditSelectAll", Muokkaus([](QLineEdit& k) { k.selectAll(); })},
+        {"WindowMinimize", [](App&, LaskuriIkkuna& w) { w.showMinimized(); return true; }},
+        {"AppWindowMenuTitleZoom", [](App&, LaskuriIkkuna&) { return true; }},
+        {"AppWindowMenuTitleBringAllToFront",
+         [](App& a, LaskuriIkkuna& w) {
+             for (auto* toinen : a.Ikkunat()) toinen->raise();
+             w.raise();
+             w.activateWindow();
+             return true;
+         }},
+    };
+    return taulu;
+}
+
+} // namespace
+
+const QStringList& YksikkoValikkokohdat() { return YksikkoKohdat(); }
+
+const std::vector<Valikkokuvaus>& MainMenuBar() {
+    using namespace Kielimoduli;
+    static const std::vector<Valikkokuvaus> kuvaus = {
+        {"FileMenu", &kMenuArkisto,
+         {{"FileMenuUusi", &kMenuUusi, "Cmd+N"},
+          {"FileMenuSulje", &kMenuSulje, "Cmd+W"},
+          {"UntitledSeparator4", nullptr, ""},
+          {"MenuFileSaveAs", &kMenuTallennaNauha, ""},
+          {"UntitledSeparator5", nullptr, ""},
+          {"MenuFilePageSetup", &kMenuArkinMaarittely, "Cmd+Shift+P"},
+          {"MenuFilePrintTape", &kMenuTulostaNauha, "Cmd+P"},
+          {"FileQuit", &kMenuLopetaOhjelma, "Cmd+Q"}}},
+        {"EditMenu", &kMenuMuokkaa,
+         {{"EditUndo", &kMenuPeru, "Cmd+Z"},
+          {"EditSeparator1", nullptr, ""},
+          {"EditCut", &kMenuLeikkaa, "Cmd+X"},
+          {"EditCopy", &kMenuKopioi, "Cmd+C"},
+          {"EditMenuKopioiErikoinen", &kMenuKopioi, "Cmd+Option+C"},
+          {"EditPaste", &kMenuSijoita, "Cmd+V"},
+          {"EditClear", &kMenuPoista, ""},
+          {"EditSeparator2", nullptr, ""},
+          {"EditSelectAll", &kMenuValitseKaikki, "Cmd+A"},
+          {"UntitledSeparator3", nullptr, ""},
+          {"EditValitseVari", &k_aseta_vari, ""}}},
+        {"MenuNayta", &kMenuNayta,
+         {{"MenuNaytaPaperinauha", &kNaytaPaperiNauha, "Cmd+T"},
+          {"ViewMenuMM_CM", [] { return Kirjain("mm <-> cm"); }, ""},
+          {"UntitledSeparator", nullptr, ""},
+          {"MenuDesituuma", [] { return Kirjain("Desituuma"); }, "Cmd+1"},
+          {"MenuSentti", [] { return Kirjain("CM"); }, "Cmd+2"},
+          {"MenuPiste", [] { return Kirjain("PIste"); }, "Cmd+3"},
+          {"MenuNaytaPica", [] { return Kirjain("Pica"); }, "Cmd+4"},
+          {"MenuNaytaFraktaalituuma", [] { return Kirjain("Fraktaalituuma"); }, "Cmd+5"},
+          {"UntitledSeparator2", nullptr, ""},
+          {"UntitledSeparator6", nullptr, ""}}},
+        {"WindowMenu", &k_WindowMenuLocalizedText,
+         {{"WindowMinimize", &k_MinimizeLocalizedText, "Cmd+M"},
+          {"AppWindowMenuTitleZoom", &k_ZoomLocalizedText, ""},
+          {"UntitledSeparator0", nullptr, ""},
+          {"UntitledSeparator1", nullptr, ""},
+          {"AppWindowMenuTitleBringAllToFront", &k_BringAllToFrontLocalizedText, ""},
+          {"UntitledSeparator7", nullptr, ""}}},
+        // There is no application menu on Linux desktops: About goes under Help.
+        {"MenuItemHelpMenuLocalizedTextMenu", &k_HelpMenuLocalizedText,
+         {{"MenuApplicationTietojaOhjelmasta", &kMenuTietojaOhjelmasta, ""}}},
+    };
+    return kuvaus;
+}
+
+Valikkorivi::Valikkorivi(QMenuBar* rivi, App& a, LaskuriIkkuna& w) : app(a), ikkuna(w) {
+    for (const Valikkokuvaus& kuvaus : MainMenuBar()) {
+        QMenu* valikko = rivi->addMenu(kuvaus.teksti());
+        valikko->setObjectName(QString::fromLatin1(kuvaus.nimi));
+        valikot.insert(valikko->objectName(), valikko);
+        QObject::connect(valikko, &QMenu::aboutToShow, &ikkuna, [this] { ikkuna.ValmisteleValikot(); });
+        for (const Valikkokohta& kohta : kuvaus.kohdat) {
+            const QString nimi = QString::fromLatin1(kohta.nimi);
+            QAction* toiminto = kohta.teksti ? valikko->addAction(kohta.teksti()) : valikko->addSeparator();
+            toiminto->setObjectName(nimi);
+            toiminto->setShortcut(Pikanappain(kohta.pikanappain));
+            toiminto->setShortcutContext(Qt::WindowShortcut);
+            if (YksikkoKohdat().contains(nimi)) toiminto->setCheckable(true);
+            const auto kasittelija = Kasittelijat().value(nimi);
+            if (kasittelija)
+                QObject::connect(toiminto, &QAction::triggered, &ikkuna,
+                                 [this, kasittelija] { kasittelija(app, ikkuna); });
+            kohdat.insert(nimi, toiminto);
+        }
+    }
+    PaivitaIkkunaValikko();
+    QObject::connect(&app, &App::IkkunaValikkoMuuttui, &ikkuna, [this] { PaivitaIkkunaValikko(); });
+}
+
+void Valikkorivi::PaivitaIkkunaValikko() {
+    QMenu* valikko = valikot.value(QStringLiteral("WindowMenu"));
+    for (QAction* vanha : ikkunaKohdat) {
+        valikko->removeAction(vanha);
+        delete vanha;
+    }
+    ikkunaKohdat.clear();
+    for (const auto& [toinen, teksti] : app.IkkunaValikonKohdat()) {
+        QAction* kohta = valikko->addAction(teksti);
+        kohta->setCheckable(true);
+        kohta->setChecked(toinen == &ikkuna);
+        QPointer<LaskuriIkkuna> kohde = toinen;
+        QObject::connect(kohta, &QAction::triggered, &ikkuna, [kohde] {
+            if (!kohde) return;
+            kohde->showNormal();
+            kohde->raise();
+            kohde->activateWindow();
+        });
+        ikkunaKohdat.push_back(kohta);
+    }
+}
