@@ -13,7 +13,7 @@ endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES := make cmake g++ qt6-base-dev libgtest-dev libbenchmark-dev \
-            fonts-dejavu-core xvfb xauth poppler-utils
+            fonts-dejavu-core xvfb xauth poppler-utils libxcb1-dev
 
 .PHONY: all deps configure build run test bench clean
 
@@ -48,7 +48,13 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+	@for b in $(BUILD)/bench/bench_*; do \
+	  case "$$b" in *bench_bare_window) continue;; esac; \
+	  [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; \
+	done
+	@if [ -x $(BUILD)/bench/startup_launcher ]; then \
+	  xvfb-run -a $(BUILD)/bench/startup_launcher 21 $(BUILD)/bench/bench_bare_window $(BUILD)/app/pintorel; \
+	fi
 
 clean:
 	rm -rf build build-sanitize

@@ -159,9 +159,9 @@ void LaskuriIkkuna::LuoOhjaimet() {
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this,
             [this](int r) { PopupMenu1_SelectionChanged(r); });
 
-    nappaimisto.Desimaalimerkki = Muunnokseet::palautaSeparaattori();
     NumeroNappis = new NumeroNappainKangasLuokka(nappaimisto, Sisalto);
     NumeroNappis->setGeometry(NappisAlku);
+    NumeroNappis->Alkuasetukset();
     NumeroNappis->MouseUp = [this](QPoint p) { NumeroNappis_MouseUp(p.x(), p.y()); };
 
     TimerPoistaTummennus = new QTimer(this);

@@ -45,6 +45,13 @@ bool Jasenna(const std::string& nappaimet, std::vector<Askel>& askeleet, std::st
             i = loppu + 1;
             continue;
         }
+        // A CR LF line end is one press of Return, not two: a second Return
+        // would repeat the result.
+        if (nappaimet.compare(i, 2, "\r\n") == 0) {
+            askeleet.push_back({"\n", -1});
+            i += 2;
+            continue;
+        }
         const std::size_t n = std::min(Utf8Pituus(static_cast<unsigned char>(nappaimet[i])),
                                        nappaimet.size() - i);
         askeleet.push_back({nappaimet.substr(i, n), -1});

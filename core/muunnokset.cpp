@@ -46,10 +46,8 @@ PicaKentat LuePica(std::string_view teksti) {
     return kentat;
 }
 
-std::string KokonaislukuTeksti(double kokonainen) {
-    if (std::fabs(kokonainen) < 9.0e18)
-        return std::to_string(static_cast<std::int64_t>(kokonainen));
-    // Whole picas beyond 64 bits: write the double's own digits.
+// Whole picas too large for 64 bits, written with the double's own digits.
+std::string SuuriKokonaisluku(double kokonainen) {
     std::string puskuri(400, '\0');
     auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(),
                                         kokonainen, std::chars_format::fixed, 0);
@@ -118,12 +116,18 @@ std::string piste2pica(double x) {
         if (std::isnan(x)) return std::string(numeroteksti::EiLuku);
         return std::string(x < 0 ? numeroteksti::MiinusAareton : numeroteksti::Aareton);
     }
-    // Whole picas in integers where they fit, so the division truncates exactly.
-    const double w = std::fabs(x) < 9.0e18
-                         ? static_cast<double>(static_cast<std::int64_t>(x) / 12)
-                         : std::trunc(std::trunc(x) / 12.0);
-    const double r = pyoristaPisteet(x - 12.0 * w);
-    std::string tulos = (w == 0 && x < 0) ? "-0" : KokonaislukuTeksti(w);
+    // The remainder x - 12w, with w = trunc(x) / 12 truncated, is exactly what
+    // fmod gives for every finite x; for ordinary values it is bit for bit the
+    // same as the subtraction, and for huge ones it stays exact where 12w would
+    // not be representable. The whole picas are counted in integers where they fit.
+    const double r = pyoristaPisteet(std::fmod(x, 12.0));
+    std::string tulos;
+    if (std::fabs(x) < 9.0e18) {
+        const std::int64_t w = static_cast<std::int64_t>(x) / 12;
+        tulos = (w == 0 && x < 0) ? "-0" : std::to_string(w);
+    } else {
+        tulos = SuuriKokonaisluku(std::trunc((x - std::fmod(x, 12.0)) / 12.0));
+    }
     tulos += 'p';
     tulos += numeroteksti::LokaaliTeksti(std::fabs(r));
     return tulos;

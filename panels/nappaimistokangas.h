@@ -1,0 +1,38 @@
+// NumeroNappainKangasLuokka: the on-screen keypad. It paints the keys and the
+// darkened key held in core's NappaimistoTila; a press darkens the key under
+// the pointer, and the window's MouseUp acts on it.
+#pragma once
+
+#include "kangas.h"
+
+class NappaimistoTila;
+
+class NumeroNappainKangasLuokka : public Kangas {
+    Q_OBJECT
+public:
+    // The keypad's flags live in `tila`, which must outlive the canvas.
+    explicit NumeroNappainKangasLuokka(NappaimistoTila& tila, QWidget* parent = nullptr);
+
+    NappaimistoTila& Tila() { return tila; }
+
+    // The opening: the decimal key takes the locale's separator once.
+    void Alkuasetukset();
+
+    // Darkens the cell under the pointer and claims the press.
+    bool OnMouseDown(QPoint kohta) override;
+
+    // The key faces' labels in cell order 1..24.
+    static const QString& Nimio(int ruutu);
+
+protected:
+    void Paint(QPainter& g) override;
+
+private:
+    enum class Laji { Tavallinen = 0, Korkea = 1, Levea = 2, Fraktaali = 4 };
+
+    void PiirraNappaimisto(QPainter& g);
+    void PiirraNappain(QPainter& g, double x, double y, const QString& nimio, Laji laji);
+    void PiirraTummennus(QPainter& g);
+
+    NappaimistoTila& tila;
+};

@@ -1,0 +1,153 @@
+#include "nayttokangas.h"
+
+#include "gradientti.h"
+#include "naytto.h"
+#include "piirto.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+#include <mutex>
+
+namespace {
+
+constexpr auto kOletusFontti = "Lucida Grande";
+constexpr qint64 kOletusLukukoko = 13;
+constexpr qint64 kOletusLaatukoko = 9;
+
+constexpr quint32 kTaustaYla = 0xDBDCDD;
+constexpr quint32 kTaustaAla = 0xC1C2C3;
+constexpr quint32 kReunaLepo = 0x646565;
+constexpr quint32 kTeksti = 0x000000;
+constexpr double kReunaKyllaisyys = 0.8;
+constexpr double kFokusYlaKyllaisyys = 0.2;
+constexpr double kFokusAlaKyllaisyys = 0.5;
+constexpr double kKulmaKaari = 5;
+constexpr double kTekstiOikealla = 2;
+constexpr double kPerusviivaVara = 2;
+
+// Assistive tools read the panel as a text: its unit label as the name, the
+// value text as the description and the value.
+class NayttoSaavutettava : public QAccessibleWidget {
+public:
+    explicit NayttoSaavutettava(NayttoKangasLuokka* paneeli)
+        : QAccessibleWidget(paneeli, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        auto* paneeli = static_cast<NayttoKangasLuokka*>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return paneeli->NimikeTeksti();
+        case QAccessible::Description:
+        case QAccessible::Value:
+            return paneeli->ArvoTeksti();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* SaavutettavaTehdas(const QString& luokka, QObject* olio) {
+    if (luokka == QLatin1String("NayttoKangasLuokka") && olio && olio->isWidgetType())
+        return new NayttoSaavutettava(static_cast<NayttoKangasLuokka*>(olio));
+    return nullptr;
+}
+
+} // namespace
+
+NayttoKangasLuokka::NayttoKangasLuokka(QWidget* parent) : Kangas(parent) {
+    static std::once_flag asennettu;
+    std::call_once(asennettu, [] { QAccessible::installFactory(&SaavutettavaTehdas); });
+    AlkuAsetukset();
+}
+
+void NayttoKangasLuokka::AlkuAsetukset() {
+    Laatufontti = QString::fromLatin1(kOletusFontti);
+    Lukufontti = QString::fromLatin1(kOletusFontti);
+    LaatufontinKoko = kOletusLaatukoko;
+    LukufontinKoko = kOletusLukukoko;
+}
+
+void NayttoKangasLuokka::Avaa() {
+    AlkuAsetukset();
+    AvattuKokonaan = true;
+    Paivita();
+}
+
+void NayttoKangasLuokka::AsetaMalli(const NayttoArvo* uusi) {
+    malli = uusi;
+    Paivita();
+}
+
+void NayttoKangasLuokka::Paivita() {
+    update();
+    const QString nimi = NimikeTeksti();
+    const QString arvo = ArvoTeksti();
+    // QWidget raises the name and description events itself, only on a change.
+    if (accessibleName() != nimi) setAccessibleName(nimi);
+    if (accessibleDescription() != arvo) setAccessibleDescription(arvo);
+    if (saavutettavaArvo != arvo) {
+        saavutettavaArvo = arvo;
+        QAccessibleValueChangeEvent muutos(this, arvo);
+        QAccessible::updateAccessibility(&muutos);
+    }
+}
+
+QString NayttoKangasLuokka::NimikeTeksti() const {
+    if (!malli) return {};
+    const std::int64_t kerroin =
+        SovelluksenKerroin ? SovelluksenKerroin() : malli->senttimillikerroin;
+    return QString::fromStdString(malli->Nimike(kerroin));
+}
+
+QString NayttoKangasLuokka::ArvoTeksti() const {
+    return malli ? QString::fromStdString(malli->ArvoTeksti()) : QString();
+}
+
+bool NayttoKangasLuokka::Aktiivinen() const {
+    return malli && malli->Aktiivinen;
+}
+
+void NayttoKangasLuokka::Paint(QPainter& g) {
+    if (!AvattuKokonaan) return;
+    NaytaAktiivisuus(g);
+    Piirra(g);
+}
+
+void NayttoKangasLuokka::NaytaAktiivisuus(QPainter& g) {
+    QColor yla = Vari(kTaustaYla);
+    QColor ala = Vari(kTaustaAla);
+    QColor reuna = Vari(kReunaLepo);
+    if (Aktiivinen()) {
+        reuna = Hsv(VariSavy, kReunaKyllaisyys, 1.0);
+        if (SyottokentallaOnFocus) {
+            yla = Hsv(VariSavy, kFokusYlaKyllaisyys, 1.0);
+            ala = Hsv(VariSavy, kFokusAlaKyllaisyys, 1.0);
+        }
+    }
+    const int w = width();
+    const int h = height();
+    g.drawImage(QPointF(1, 1),
+                kiinteat::CreateGradient(w - 2, h - 2, yla, ala, devicePixelRatioF()));
+    g.setPen(QPen(reuna, 1));
+    ReunaPyoristetty(g, QRectF(0, 0, w, h), kKulmaKaari, kKulmaKaari);
+}
+
+void NayttoKangasLuokka::Piirra(QPainter& g) {
+    const QString nimike = NimikeTeksti();
+    const QString arvo = ArvoTeksti();
+    const double w = width();
+    g.setPen(Vari(kTeksti));
+
+    const QFont laatu = Fontti(Laatufontti, static_cast<double>(LaatufontinKoko));
+    g.setFont(laatu);
+    TekstiPerusviivalle(g, w - TekstinLeveys(laatu, nimike) - kTekstiOikealla,
+                        static_cast<double>(LaatufontinKoko) + kPerusviivaVara, nimike);
+
+    const QFont luku = Fontti(Lukufontti, static_cast<double>(LukufontinKoko));
+    g.setFont(luku);
+    TekstiPerusviivalle(g, w - TekstinLeveys(luku, arvo) - kTekstiOikealla,
+                        static_cast<double>(LaatufontinKoko + LukufontinKoko) + kPerusviivaVara,
+                        arvo);
+}

@@ -1,0 +1,99 @@
+#include "variryhma.h"
+
+#include "numeroteksti.h"
+#include "piirto.h"
+
+#include <QPainter>
+#include <QSlider>
+
+namespace {
+
+constexpr double kVarinKyllaisyys = 0.5;
+constexpr double kTekstiKoko = 10;
+constexpr quint32 kTekstiVari = 0x000000;
+constexpr quint32 kNappiVari = 0x555555;
+constexpr quint32 kRastiVari = 0xCCCCCC;
+// The cross sits 2 px above the swatch caption's baseline rule.
+constexpr double kRastiNosto = 2;
+
+constexpr QRect kSuljinPaikka(197, 6, 18, 18);
+constexpr QRect kVarimaaraPaikka(29, 24, 160, 15);
+constexpr QRect kSlider1Paikka(8, 43, 200, 23);
+constexpr QRect kVarimaara1Paikka(29, 85, 160, 15);
+constexpr QRect kSlider2Paikka(8, 105, 200, 23);
+
+constexpr int kSavyMin = 0;
+constexpr int kSavyMax = 100;
+constexpr int kRiviAskel = 1;
+constexpr int kSivuAskel = 20;
+
+QSlider* TeeSlider(QWidget* ryhma, const QRect& paikka) {
+    auto* s = new QSlider(Qt::Horizontal, ryhma);
+    s->setGeometry(paikka);
+    s->setRange(kSavyMin, kSavyMax);
+    s->setSingleStep(kRiviAskel);
+    s->setPageStep(kSivuAskel);
+    s->setTracking(true);
+    s->setTickPosition(QSlider::NoTicks);
+    s->setValue(kSavyMin);
+    return s;
+}
+
+} // namespace
+
+Varimaaraluokka::Varimaaraluokka(QWidget* parent) : Kangas(parent) {}
+
+QString Varimaaraluokka::Kuvateksti() const {
+    const auto kokonainen =
+        numeroteksti::KatkaiseKokonaisluvuksi(numeroteksti::PyoristaPuolikasPois(Varimaara));
+    return Etuteksti + QLatin1Char(' ') +
+           QString::fromStdString(numeroteksti::PisteTeksti(kokonainen));
+}
+
+void Varimaaraluokka::Paint(QPainter& g) {
+    const double w = width();
+    const double h = height();
+    g.fillRect(rect(), Hsv(Varimaara / 100, kVarinKyllaisyys, 1.0));
+    const QFont fontti = OletusFontti(kTekstiKoko);
+    const QString teksti = Kuvateksti();
+    g.setFont(fontti);
+    g.setPen(Vari(kTekstiVari));
+    TekstiPerusviivalle(g, w / 2 - TekstinLeveys(fontti, teksti) / 2, h / 2 + kTekstiKoko / 2,
+                        teksti);
+}
+
+Suljentapainike::Suljentapainike(QWidget* parent) : Kangas(parent) {}
+
+void Suljentapainike::Paint(QPainter& g) {
+    const double w = width();
+    const double h = height();
+    g.setPen(Qt::NoPen);
+    g.setBrush(Vari(kNappiVari));
+    g.drawEllipse(QRectF(0, 0, w, h));
+    const QFont fontti = OletusFontti(kTekstiKoko);
+    const QString rasti = QStringLiteral("×");
+    g.setFont(fontti);
+    g.setPen(Vari(kRastiVari));
+    TekstiPerusviivalle(g, w / 2 - TekstinLeveys(fontti, rasti) / 2,
+                        h / 2 + kTekstiKoko / 2 - kRastiNosto, rasti);
+}
+
+bool Suljentapainike::OnMouseDown(QPoint) {
+    return true;
+}
+
+void Suljentapainike::OnMouseUp(QPoint kohta) {
+    Kangas::OnMouseUp(kohta);
+    if (Painettu) Painettu();
+}
+
+VariRyhma::VariRyhma(QWidget* parent)
+    : QGroupBox(parent), suljin(new Suljentapainike(this)), Varimaara(new Varimaaraluokka(this)),
+      Varimaara1(new Varimaaraluokka(this)), Slider1(TeeSlider(this, kSlider1Paikka)),
+      Slider2(TeeSlider(this, kSlider2Paikka)) {
+    setTitle(QString());
+    resize(kLeveys, kKorkeus);
+    suljin->setGeometry(kSuljinPaikka);
+    Varimaara->setGeometry(kVarimaaraPaikka);
+    Varimaara1->setGeometry(kVarimaara1Paikka);
+}

@@ -1,0 +1,192 @@
+// The tape list's setup, its cell painting and its key and menu handling.
+#include "listaluokka.h"
+
+#include "kopiointi.h"
+#include "nauhamalli.h"
+#include "numeroteksti.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double OperaattoriSiirto = 5;     // column 0: right of centre
+constexpr double ErotinTuumat = 43;         // unit 0: separator left of the right edge
+constexpr double ErotinMuut = 35;           // units 1 and 2
+constexpr double NotaatioSisennys = 25;     // units 3 and 4: from the left edge
+constexpr double BandinKyllaisyys = 0.5;
+constexpr double BandinKirkkaus = 1.0;
+constexpr int VieritysRaja = 30;            // more rows than this: show the end
+
+bool OnTulosSolu(const QModelIndex& index) {
+    return index.siblingAtColumn(0).data().toString().contains(QLatin1Char('='));
+}
+
+class NauhaDelegaatti : public QStyledItemDelegate {
+public:
+    // Owned by the list: a view does not take its delegate over.
+    explicit NauhaDelegaatti(ListaLuokka& l) : QStyledItemDelegate(&l), lista(l) {}
+
+    void paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString teksti = opt.text;
+        opt.text.clear();
+
+        g->save();
+        // The band goes under the style's panel so that a selected row shows
+        // the selection highlight rather than the band.
+        if (OnTulosSolu(index)) {
+            const double h = std::clamp(lista.NykyinenSavy() / 100.0, 0.0, 1.0);
+            g->fillRect(opt.rect, QColor::fromHsvF(static_cast<float>(h), BandinKyllaisyys,
+                                                   BandinKirkkaus));
+        }
+        const QWidget* w = opt.widget;
+        QStyle* tyyli = w ? w->style() : QApplication::style();
+        tyyli->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, g, w);
+
+        if (!teksti.isEmpty()) {
+            const QFontMetricsF mitat(opt.font, g->device());
+            const double x = NauhaTekstinX(QRectF(opt.rect), teksti, mitat, index.column(),
+                                           lista.Yksikko(),
+                                           QString::fromStdString(numeroteksti::Erotin()));
+            const double y = opt.rect.top() + (opt.rect.height() - mitat.height()) / 2 + mitat.ascent();
+            const QPalette::ColorGroup ryhma = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                               : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                                                    : QPalette::Inactive;
+            const bool valittu = opt.state & QStyle::State_Selected;
+            g->setPen(opt.palette.color(ryhma, valittu ? QPalette::HighlightedText : QPalette::Text));
+            g->setFont(opt.font);
+            g->setClipRect(opt.rect);
+            g->drawText(QPointF(x, y), teksti);
+        }
+        g->restore();
+    }
+
+private:
+    const ListaLuokka& lista;
+};
+
+} // namespace
+
+double NauhaTekstinX(const QRectF& solu, const QString& teksti, const QFontMetricsF& mitat,
+                     int sarake, int yksikko, const QString& erotin) {
+    if (sarake == 0)
+        return solu.left() + (solu.width() - mitat.horizontalAdvance(teksti)) / 2 + OperaattoriSiirto;
+    if (yksikko > 2) return solu.left() + NotaatioSisennys;
+    const double ankkuri = solu.left() + solu.width() - (yksikko == 0 ? ErotinTuumat : ErotinMuut);
+    const qsizetype kohta = erotin.isEmpty() ? -1 : teksti.indexOf(erotin);
+    return ankkuri - mitat.horizontalAdvance(kohta < 0 ? teksti : teksti.left(kohta));
+}
+
+ListaLuokka::ListaLuokka(int unit, QWidget* parent) : QTableView(parent), yksikko(unit) {
+    setItemDelegate(new NauhaDelegaatti(*this));
+    setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+    setTabKeyNavigation(false);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_MacShowFocusRect, true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::StyledPanel);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+}
+
+void ListaLuokka::AsetaMalli(NauhaMalli* uusi) {
+    malli = uusi;
+    setModel(uusi);
+    AsetaSarakeleveydet();
+}
+
+// Also reached when the vertical scroll bar comes or goes: the viewport's
+// resize is delivered to the scroll area's resizeEvent.
+void ListaLuokka::resizeEvent(QResizeEvent* tapahtuma) {
+    QTableView::resizeEvent(tapahtuma);
+    AsetaSarakeleveydet();
+}
+
+void ListaLuokka::AsetaSarakeleveydet() {
+    if (!model()) return;
+    // "*,3*": a quarter and three quarters of the room left by the scroll bar.
+    const int leveys = viewport()->width();
+    const int ensimmainen = leveys / 4;
+    setColumnWidth(0, ensimmainen);
+    setColumnWidth(1, leveys - ensimmainen);
+}
+
+void ListaLuokka::Uudelleenrakennettu() {
+    clearSelection();
+    if (model() && model()->rowCount() > VieritysRaja) scrollToBottom();
+}
+
+int ListaLuokka::ValittuRivi() const {
+    if (!selectionModel()) return -1;
+    const QModelIndexList rivit = selectionModel()->selectedRows();
+    return rivit.size() == 1 ? rivit.front().row() : -1;
+}
+
+double ListaLuokka::NykyinenSavy() const { return Savy ? Savy() : 0.0; }
+
+QString ListaLuokka::ValitunKopioOtsikko(QString* arvo) const {
+    const int rivi = ValittuRivi();
+    if (rivi < 0 || !malli) return {};
+    const QString teksti = NauhanArvoTeksti(malli->ArvoSolu(rivi), yksikko, true);
+    if (arvo) *arvo = teksti;
+    return KopioiOtsikko(KopioiTeksti ? KopioiTeksti() : QStringLiteral("Copy"), teksti);
+}
+
+void ListaLuokka::TaytaKontekstivalikko(QMenu& valikko) const {
+    const QString otsikko = ValitunKopioOtsikko(nullptr);
+    if (!otsikko.isEmpty()) valikko.addAction(otsikko);
+}
+
+void ListaLuokka::KontekstivalikkoValittu(const QString& otsikko) const {
+    QString arvo;
+    const QString nykyinen = ValitunKopioOtsikko(&arvo);
+    if (!nykyinen.isEmpty() && nykyinen == otsikko) QGuiApplication::clipboard()->setText(arvo);
+}
+
+void ListaLuokka::contextMenuEvent(QContextMenuEvent* tapahtuma) {
+    QMenu valikko(this);
+    TaytaKontekstivalikko(valikko);
+    if (valikko.isEmpty()) return;
+    QAction* valittu =
+        NaytaValikko ? NaytaValikko(valikko, tapahtuma->globalPos()) : valikko.exec(tapahtuma->globalPos());
+    if (valittu) KontekstivalikkoValittu(valittu->text());
+}
+
+bool ListaLuokka::event(QEvent* tapahtuma) {
+    // Tab is caught before QWidget moves the focus along the chain: the window
+    // wants it in its text field, and a second move would take it away again.
+    if (tapahtuma->type() == QEvent::KeyPress && TabPainettu) {
+        const int nappain = static_cast<QKeyEvent*>(tapahtuma)->key();
+        if (nappain == Qt::Key_Tab || nappain == Qt::Key_Backtab) {
+            TabPainettu();
+            tapahtuma->accept();
+            return true;
+        }
+    }
+    return QTableView::event(tapahtuma);
+}

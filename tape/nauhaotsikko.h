@@ -1,0 +1,26 @@
+// The engraved label above the tape naming the unit on screen.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class Nauhaotsikko : public QWidget {
+    Q_OBJECT
+public:
+    explicit Nauhaotsikko(QWidget* parent = nullptr);
+
+    // The title-cased label of the active unit ("mm" and "cm" as they are).
+    void AsetaNimike(const QString& nimike);
+    const QString& Nimike() const { return nimike; }
+
+    // The label's font: Helvetica where there is one, else the sans-serif.
+    static QFont OtsikkoFontti();
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* tapahtuma) override;
+
+private:
+    QString nimike;
+};

@@ -1,0 +1,34 @@
+// Saving the active unit's tape as a UTF-8 text file.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Laskuri;
+class QWidget;
+
+// The save dialog and the error report, replaceable so that nothing modal
+// stands in a test's way. Empty members fall back to the Qt dialogs.
+struct NauhaDialogit {
+    // Returns the chosen path, or an empty text when the user cancels.
+    std::function<QString(QWidget*, const QString& oletusNimi, const QString& suodatin)> tallennusPolku;
+    std::function<void(QWidget*, const QString& otsikko, const QString& viesti)> virhe;
+};
+
+// The dialogs shown to the user: QFileDialog::getSaveFileName and QMessageBox::warning.
+NauhaDialogit OletusDialogit();
+
+// The plain-text file type as a save-dialog filter.
+QString TekstitiedostoSuodatin();
+
+// The file's bytes: per row the operator cell, a tab, the value cell and "\n".
+QByteArray NauhaTekstina(const Laskuri& laskuri, int yksikko);
+
+// Asks for a file and writes the tape of `yksikko` into it; `nimike` is the
+// unit's label, used in the default file name. The file is replaced only once
+// the new content is completely written. Returns whether a file was written;
+// an empty tape, a cancel and a failure (reported through `dialogit.virhe`)
+// all return false.
+bool TallennaNauha(QWidget* vanhempi, const Laskuri& laskuri, int yksikko, const QString& nimike,
+                   const NauhaDialogit& dialogit = OletusDialogit());

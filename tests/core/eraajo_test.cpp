@@ -1,0 +1,165 @@
+// The batch mode in-process: option parsing, the keys as key presses, unit
+// words in braces, and the exact output of the tape and of the panels.
+#include "eraajo.h"
+#include "testiapu.h"
+
+#include <sstream>
+
+namespace {
+
+using testiapu::operator<<;
+
+struct Tulos {
+    int tila;
+    std::string ulos;
+    std::string virheet;
+};
+
+Tulos Aja(const std::string& nappaimet, bool naytto = false, std::int64_t yksikko = 0,
+          std::int64_t kerroin = 10) {
+    eraajo::Asetukset a;
+    a.naytto = naytto;
+    a.yksikko = yksikko;
+    a.kerroin = kerroin;
+    std::ostringstream ulos;
+    std::ostringstream virheet;
+    const int tila = eraajo::Aja(a, nappaimet, ulos, virheet);
+    return {tila, ulos.str(), virheet.str()};
+}
+
+const std::string Otsikko = "\tDecimal Inch\tmm\tPt\tPica\tFractional Inch\n";
+
+TEST(Eraajo, NauhaSarkaimin) {
+    const Tulos t = Aja("5+3=");
+    EXPECT_EQ(t.tila, 0);
+    EXPECT_EQ(t.ulos, Otsikko +
+                          "\t5\t127\t360\t30p0\t5\"\n"
+                          "+\t3\t76.2\t216\t18p0\t3\"\n"
+                          "=\t8\t203.2\t576\t48p0\t8\"\n"
+                          "\t\t\t\t\t\n");
+    EXPECT_EQ(t.virheet, "");
+}
+
+TEST(Eraajo, SenttimetritOtsikossa) {
+    const Tulos t = Aja("2.54=", false, 1, 1);
+    EXPECT_EQ(t.ulos, "\tDecimal Inch\tcm\tPt\tPica\tFractional Inch\n"
+                      "\t1\t2.54\t72\t6p0\t1\"\n"
+                      "=\t1\t2.54\t72\t6p0\t1\"\n"
+                      "\t\t\t\t\t\n");
+}
+
+TEST(Eraajo, PaneelitYhdellaRivilla) {
+    EXPECT_EQ(Aja("10+2*3=", true, 1).ulos, ".6299\t16\t45.3543\t3p9.3543\t\"81/128\n");
+    EXPECT_EQ(Aja("12.5", true).ulos, "12.5\t317.5\t900\t75p0\t12\"1/2\n");
+}
+
+TEST(Eraajo, PilkkuLokaalissa) {
+    testiapu::ErotinKiinni pilkku(",");
+    EXPECT_EQ(Aja("1,5+2=", true).ulos, "3,5\t88,9\t252\t21p0\t3\"1/2\n");
+    EXPECT_EQ(Aja("{pica}3,6,5", true).ulos, ",5903\t14,9931\t42,5\t3p6,5\t\"19/32\n");
+}
+
+struct NappainRivi {
+    const char* nimi;
+    const char* nappaimet;
+    const char* naytot;
+};
+
+const NappainRivi nappainrivit[] = {
+    {"YhtakuinmerkkiLaskee", "5+3=", "8\t203.2\t576\t48p0\t8\""},
+    {"RivinvaihtoLaskee", "5+3\n", "8\t203.2\t576\t48p0\t8\""},
+    {"AskelpalautinOnBackspace", "56\b+3=", "8\t203.2\t576\t48p0\t8\""},
+    {"YksinainenLoppusulkuKirjoitetaan", "5}+3=", "8\t203.2\t576\t48p0\t8\""},
+    {"PicaErotin", "{pica}3.6*2=", "1.1667\t29.6333\t84\t7p0\t1\"21/128"},
+    {"YksikkosanaIsoillaKirjaimilla", "{PICA}3.6*2=", "1.1667\t29.6333\t84\t7p0\t1\"21/128"},
+    {"MurtolukuErottimilla", "{frac}1.3.8", "1.375\t34.925\t99\t8p3\t1\"3/8"},
+    {"YksikkoVaihtuuKesken", "1+{Mm}2=", "1.0787\t27.4\t77.6693\t6p5.6693\t1\"5/64"},
+    {"YksikonValintaPudottaaSyotteen", "12{cm}", "\t0\t0\t0p0\t\""},
+    {"NumeroYksikkona", "{2}72", "1\t25.4\t72\t6p0\t1\""},
+};
+
+class EraajoNappaimet : public testing::TestWithParam<NappainRivi> {};
+TEST_P(EraajoNappaimet, Paneelit) {
+    const Tulos t = Aja(GetParam().nappaimet, true);
+    EXPECT_EQ(t.tila, 0);
+    EXPECT_EQ(t.ulos, std::string(GetParam().naytot) + "\n");
+}
+INSTANTIATE_TEST_SUITE_P(Rivit, EraajoNappaimet, testing::ValuesIn(nappainrivit),
+                         [](const auto& tieto) { return std::string(tieto.param.nimi); });
+
+TEST(Eraajo, CrLfOnYksiReturn) {
+    const Tulos lf = Aja("5+3\n");
+    EXPECT_EQ(Aja("5+3\r\n").ulos, lf.ulos);
+    EXPECT_EQ(Aja("5+3\r").ulos, lf.ulos);
+}
+
+class EraajoVirheet : public testing::TestWithParam<const char*> {};
+TEST_P(EraajoVirheet, YksiRiviEikaTulostetta) {
+    const Tulos t = Aja(GetParam());
+    EXPECT_EQ(t.tila, 2);
+    EXPECT_EQ(t.ulos, "");
+    ASSERT_FALSE(t.virheet.empty());
+    EXPECT_EQ(t.virheet.find('\n'), t.virheet.size() - 1) << t.virheet;
+}
+INSTANTIATE_TEST_SUITE_P(Nappaimet, EraajoVirheet,
+                         testing::Values("{}", "5+{pica", "{", "5{furlong}3", "1+{mm }2"),
+                         [](const auto& tieto) { return "n" + std::to_string(tieto.index); });
+
+struct ArgumenttiRivi {
+    const char* nimi;
+    std::vector<std::string> argumentit;
+    bool onnistuu;
+};
+
+const ArgumenttiRivi argumenttirivit[] = {
+    {"PelkkaLasku", {"--calc", "5+3="}, true},
+    {"KaikkiValinnat", {"--unit", "PT", "--cm", "--locale", "fi_FI", "--display", "--calc", "1"}, true},
+    {"Ohje", {"--help"}, true},
+    {"Versio", {"--version"}, true},
+    {"TuntematonValinta", {"--calc", "1", "--bogus"}, false},
+    {"LaskuIlmanArvoa", {"--calc"}, false},
+    {"YksikkoIlmanArvoa", {"--calc", "1", "--unit"}, false},
+    {"LokaaliIlmanArvoa", {"--calc", "1", "--locale"}, false},
+    {"TuntematonYksikko", {"--unit", "furlong", "--calc", "1"}, false},
+    {"YksikkoViisi", {"--unit", "5", "--calc", "1"}, false},
+    {"EiLaskua", {"--cm"}, false},
+};
+
+class Argumentit : public testing::TestWithParam<ArgumenttiRivi> {};
+TEST_P(Argumentit, Jasennys) {
+    eraajo::Asetukset a;
+    std::string virhe;
+    EXPECT_EQ(eraajo::JasennaArgumentit(GetParam().argumentit, a, virhe), GetParam().onnistuu);
+    EXPECT_EQ(virhe.empty(), GetParam().onnistuu) << virhe;
+    EXPECT_EQ(virhe.find('\n'), std::string::npos);
+}
+INSTANTIATE_TEST_SUITE_P(Rivit, Argumentit, testing::ValuesIn(argumenttirivit),
+                         [](const auto& tieto) { return std::string(tieto.param.nimi); });
+
+TEST(Argumentit, ArvotAsetuksiin) {
+    eraajo::Asetukset a;
+    std::string virhe;
+    ASSERT_TRUE(eraajo::JasennaArgumentit(
+        {"--unit", "Frac", "--cm", "--locale", "de_DE", "--display", "--calc", "-"}, a, virhe));
+    EXPECT_EQ(a.yksikko, 4);
+    EXPECT_EQ(a.kerroin, 1);
+    EXPECT_EQ(a.lokaali, "de_DE");
+    EXPECT_TRUE(a.naytto);
+    EXPECT_EQ(a.nappaimet, "-");
+}
+
+TEST(Argumentit, YksikkosanatIlmanKirjainkokoa) {
+    const std::pair<const char*, std::int64_t> sanat[] = {
+        {"in", 0}, {"IN", 0}, {"mm", 1}, {"Cm", 1}, {"pt", 2}, {"Pica", 3}, {"FRAC", 4}, {"4", 4}};
+    for (const auto& [sana, yksikko] : sanat) EXPECT_EQ(eraajo::YksikkoSanasta(sana), yksikko) << sana;
+    EXPECT_EQ(eraajo::YksikkoSanasta("inch"), std::nullopt);
+    EXPECT_EQ(eraajo::YksikkoSanasta(""), std::nullopt);
+}
+
+TEST(Argumentit, EraajoVainValinnoilla) {
+    EXPECT_TRUE(eraajo::OnEraajo({"--calc", "1"}));
+    EXPECT_TRUE(eraajo::OnEraajo({"--version"}));
+    EXPECT_FALSE(eraajo::OnEraajo({}));
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+// Saving a tape: the exact bytes, the dialog's name and filter, cancel, and
+// failures that must leave an existing file as it was.
+#include "nauhatesti.h"
+#include "tallennus.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using nauhatesti::Nauha;
+
+QByteArray Lue(const QString& polku) {
+    QFile f(polku);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<puuttuu>");
+}
+
+void Kirjoita(const QString& polku, const QByteArray& sisalto) {
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sisalto);
+}
+
+// Dialogs that answer with a fixed path and record what they were shown.
+struct Dialogit {
+    QString polku;
+    int kysytty = 0;
+    QString oletusNimi;
+    QString suodatin;
+    QStringList virheet;
+
+    NauhaDialogit Seamit() {
+        NauhaDialogit d;
+        d.tallennusPolku = [this](QWidget*, const QString& nimi, const QString& s) {
+            ++kysytty;
+            oletusNimi = nimi;
+            suodatin = s;
+            return polku;
+        };
+        d.virhe = [this](QWidget*, const QString&, const QString& viesti) { virheet << viesti; };
+        return d;
+    }
+};
+
+class Tallennus : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(kansio.isValid()); }
+    QString Polku(const char* nimi) const { return kansio.filePath(QString::fromUtf8(nimi)); }
+
+    nauhatesti::Erotin erotin{'.'};
+    QTemporaryDir kansio;
+    Dialogit dialogit;
+};
+
+struct TallennusTapaus {
+    const char* nimi;
+    int yksikko;
+    std::vector<const char*> syotteet;
+    const char* nimike;
+    const char* tavut;
+    // ctest lists each case by its name rather than its bytes.
+    friend void PrintTo(const TallennusTapaus& t, std::ostream* os) { *os << t.nimi; }
+};
+
+class TallennusTavut : public Tallennus, public ::testing::WithParamInterface<TallennusTapaus> {};
+
+TEST_P(TallennusTavut, FileHoldsExactlyTheTapeRows) {
+    const TallennusTapaus& t = GetParam();
+    Nauha nauha(t.yksikko);
+    for (const char* s : t.syotteet) nauha.Syota({s});
+    dialogit.polku = Polku("nauha.txt");
+    // A longer old file must be replaced, not overwritten in place.
+    Kirjoita(dialogit.polku, QByteArray(500, 'x'));
+
+    EXPECT_TRUE(TallennaNauha(nullptr, nauha.laskuri, t.yksikko, QString::fromUtf8(t.nimike), dialogit.Seamit()));
+    EXPECT_EQ(Lue(dialogit.polku), QByteArray(t.tavut));
+    EXPECT_EQ(dialogit.oletusNimi, QStringLiteral("Pintorel ") + QString::fromUtf8(t.nimike) + ".txt");
+    EXPECT_TRUE(dialogit.suodatin.startsWith(QStringLiteral("text/plain (*.asc *.ascii ")));
+    EXPECT_TRUE(dialogit.suodatin.endsWith(QStringLiteral("*.text *.txt)")));
+    EXPECT_TRUE(dialogit.virheet.isEmpty());
+}
+
+const TallennusTapaus TallennusTapaukset[] = {
+    {"PointSum", 2, {"5+", "3="}, "Pt", "\t5\n+\t3\n=\t8\n\t\n"},
+    {"OperatorsAsUtf8", 2, {"9-", "2*", "3/", "2="},
+     "Pt", "\t9\n\xE2\x88\x92\t2\n\xC3\x97\t3\n\xC3\xB7\t2\n=\t6\n\t\n"},
+    {"MillimetreTape", 1, {"10+", "5="}, "mm", "\t10\n+\t5\n=\t15\n\t\n"},
+    {"FactorAsEnteredOnInchTape", 0, {"2*", "1.5="}, "Decimal Inch", "\t2\n\xC3\x97\t1.5\n=\t3\n\t\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Taulukko, TallennusTavut, ::testing::ValuesIn(TallennusTapaukset),
+                         nauhatesti::TapauksenNimi());
+
+TEST_F(Tallennus, EmptyTapeAsksNothing) {
+    Nauha nauha(2);
+    dialogit.polku = Polku("nauha.txt");
+    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_EQ(dialogit.kysytty, 0);
+    EXPECT_FALSE(QFile::exists(dialogit.polku));
+}
+
+TEST_F(Tallennus, CancelWritesNothing) {
+    Nauha nauha(2);
+    nauha.Syota({"5+"});
+    dialogit.polku.clear();
+    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_EQ(dialogit.kysytty, 1);
+    EXPECT_TRUE(QDir(kansio.path()).isEmpty());
+    EXPECT_TRUE(dialogit.virheet.isEmpty());
+}
+
+TEST_F(Tallennus, FolderThatDoesNotExistIsReported) {
+    Nauha nauha(2);
+    nauha.Syota({"5+"});
+    dialogit.polku = Polku("puuttuu/nauha.txt");
+    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    ASSERT_EQ(dialogit.virheet.size(), 1);
+    EXPECT_TRUE(dialogit.virheet.front().contains(dialogit.polku)) << dialogit.virheet.front().toStdString();
+}
+
+// A file size limit makes the write itself fail, whoever runs the test (root
+// ignores file permissions, not resource limits).
+class KokoRaja {
+public:
+    explicit KokoRaja(rlim_t tavut) {
+        getrlimit(RLIMIT_FSIZE, &entinen);
+        entinenSignaali = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit uusi = entinen;
+        uusi.rlim_cur = tavut;
+        setrlimit(RLIMIT_FSIZE, &uusi);
+    }
+    ~KokoRaja() {
+        setrlimit(RLIMIT_FSIZE, &entinen);
+        std::signal(SIGXFSZ, entinenSignaali);
+    }
+    KokoRaja(const KokoRaja&) = delete;
+    KokoRaja& operator=(const KokoRaja&) = delete;
+
+private:
+    rlimit entinen{};
+    void (*entinenSignaali)(int) = nullptr;
+};
+
+TEST_F(Tallennus, FailedWriteKeepsTheOldFileAndNamesIt) {
+    Nauha nauha(2);
+    nauha.Syota({"5+", "3=", "100+", "200="});
+    dialogit.polku = Polku("vanha.txt");
+    Kirjoita(dialogit.polku, "vanha\n");
+
+    bool tulos = true;
+    {
+        KokoRaja raja(8);
+        tulos = TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit());
+    }
+    EXPECT_FALSE(tulos);
+    EXPECT_EQ(Lue(dialogit.polku), QByteArray("vanha\n"));
+    ASSERT_EQ(dialogit.virheet.size(), 1);
+    EXPECT_TRUE(dialogit.virheet.front().contains(dialogit.polku)) << dialogit.virheet.front().toStdString();
+    EXPECT_FALSE(dialogit.virheet.front().contains(QStringLiteral("Unknown error")))
+        << "the system's reason is named: " << dialogit.virheet.front().toStdString();
+    // No half-written temporary file is left behind.
+    EXPECT_EQ(QDir(kansio.path()).entryList(QDir::Files), QStringList{QStringLiteral("vanha.txt")});
+}
+
+} // namespace

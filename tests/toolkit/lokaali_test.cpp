@@ -1,0 +1,31 @@
+// The locale's decimal separator is asked afresh each time, so a locale change
+// reaches core at once.
+#include "lokaali.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LokaaliTest : public testing::Test {
+protected:
+    void TearDown() override { QLocale::setDefault(alkuperainen); }
+    QLocale alkuperainen;
+};
+
+TEST_F(LokaaliTest, SeparatorFollowsTheCurrentLocale) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(LokaalinErotin(), ".");
+    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+    EXPECT_EQ(LokaalinErotin(), ",");
+}
+
+TEST(Lokaali, TitleCaseEveryWord) {
+    EXPECT_EQ(OtsikkoKirjaimin(QStringLiteral("fractional inch")),
+              QStringLiteral("Fractional Inch"));
+    EXPECT_EQ(OtsikkoKirjaimin(QStringLiteral("PT")), QStringLiteral("Pt"));
+    EXPECT_EQ(OtsikkoKirjaimin(QStringLiteral("äiti  ÖLJY")), QStringLiteral("Äiti  Öljy"));
+}
+
+} // namespace

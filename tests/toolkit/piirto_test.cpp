@@ -1,0 +1,98 @@
+// Drawing helpers: the hue circle, transparency bytes, outlines that stay
+// inside their box, and text placed on its baseline.
+#include "piirto.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct Savy {
+    const char* nimi;
+    double h, s, v;
+    QRgb odotettu;
+};
+void PrintTo(const Savy& p, std::ostream* os) {
+    *os << p.nimi;
+}
+
+class HsvTest : public testing::TestWithParam<Savy> {};
+
+TEST_P(HsvTest, GivesTheStandardColour) {
+    const Savy& p = GetParam();
+    const QColor c = Hsv(p.h, p.s, p.v);
+    EXPECT_EQ(c.rgb(), p.odotettu) << std::hex << c.rgb();
+    EXPECT_EQ(c.alpha(), 255);
+}
+
+const Savy savyt[] = {
+    {"RedAtZero", 0, 1, 1, qRgb(255, 0, 0)},
+    {"FullCircleIsRedAgain", 1.0, 1, 1, qRgb(255, 0, 0)},
+    {"Green", 1.0 / 3, 1, 1, qRgb(0, 255, 0)},
+    {"Blue", 2.0 / 3, 1, 1, qRgb(0, 0, 255)},
+    {"NegativeHueWraps", -0.25, 1, 1, qRgb(128, 0, 255)},
+    {"PanelBorder", 0.6, 0.8, 1, qRgb(51, 133, 255)},
+    {"UnsaturatedIsGrey", 0.3, 0, 0.5, qRgb(128, 128, 128)},
+    {"TapeShading", 0, 0.5, 1, qRgb(255, 128, 128)},
+};
+INSTANTIATE_TEST_SUITE_P(Piirto, HsvTest, testing::ValuesIn(savyt),
+                         [](const auto& i) { return std::string(i.param.nimi); });
+
+TEST(Piirto, TransparencyByteIsTheComplementOfAlpha) {
+    const QColor laatta = Vari(0x333333, 0xBB);
+    EXPECT_EQ(laatta.alpha(), 68);
+    EXPECT_EQ(laatta.red(), 0x33);
+    const QColor umpi = Vari(0x102030);
+    EXPECT_EQ(umpi.rgba(), qRgba(0x10, 0x20, 0x30, 255));
+    EXPECT_EQ(Vari(0, 255).alpha(), 0);
+}
+
+QImage Tyhja(int w, int h) {
+    QImage kuva(w, h, QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(Qt::transparent);
+    return kuva;
+}
+
+TEST(Piirto, OutlineStaysInsideItsBox) {
+    QImage kuva = Tyhja(24, 24);
+    {
+        QPainter g(&kuva);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(QPen(Qt::red, 3));
+        ReunaPyoristetty(g, QRectF(2, 2, 20, 20), 0, 0);
+    }
+    const QRgb punainen = qRgb(255, 0, 0);
+    // The 3-pixel stroke covers rows 2..4 and columns 19..21, nothing outside.
+    EXPECT_EQ(kuva.pixel(12, 2), punainen);
+    EXPECT_EQ(kuva.pixel(12, 4), punainen);
+    EXPECT_EQ(qAlpha(kuva.pixel(12, 1)), 0);
+    EXPECT_EQ(qAlpha(kuva.pixel(12, 5)), 0);
+    EXPECT_EQ(kuva.pixel(21, 12), punainen);
+    EXPECT_EQ(qAlpha(kuva.pixel(22, 12)), 0);
+    EXPECT_EQ(qAlpha(kuva.pixel(18, 12)), 0);
+}
+
+TEST(Piirto, TextSitsOnItsBaseline) {
+    QImage kuva = Tyhja(40, 40);
+    {
+        QPainter g(&kuva);
+        g.setPen(Qt::black);
+        g.setFont(OletusFontti(20));
+        TekstiPerusviivalle(g, 5, 30, QStringLiteral("H"));
+    }
+    int alin = -1, ylin = -1;
+    for (int y = 0; y < kuva.height(); ++y)
+        for (int x = 0; x < kuva.width(); ++x)
+            if (qAlpha(kuva.pixel(x, y)) > 128) {
+                if (ylin < 0) ylin = y;
+                alin = y;
+            }
+    EXPECT_EQ(alin, 29);
+    EXPECT_GE(ylin, 12);
+    EXPECT_EQ(OletusFontti(20).pixelSize(), 20);
+}
+
+} // namespace

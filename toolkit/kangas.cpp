@@ -1,0 +1,96 @@
+#include "kangas.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+Kangas::Kangas(QWidget* parent) : QWidget(parent) {}
+
+Kangas::~Kangas() = default;
+
+bool Kangas::OnKontekstiKlikkaus(const QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) return true;
+        // On macOS Qt reports the physical Control key as Meta.
+#ifdef Q_OS_MACOS
+    constexpr Qt::KeyboardModifier kontrolli = Qt::MetaModifier;
+#else
+    constexpr Qt::KeyboardModifier kontrolli = Qt::ControlModifier;
+#endif
+    return e->button() == Qt::LeftButton && e->modifiers().testFlag(kontrolli);
+}
+
+QMenu* Kangas::RakennaKontekstivalikko(QPoint kohta) {
+    valikko = std::make_unique<QMenu>(this);
+    if (ConstructContextualMenu) ConstructContextualMenu(*valikko, kohta);
+    for (QAction* a : valikko->actions())
+        if (a->text() == QLatin1String("-")) a->setSeparator(true);
+    return valikko.get();
+}
+
+void Kangas::ValitseKontekstista(const QString& itemText) {
+    if (ContextualMenuItemSelected) ContextualMenuItemSelected(itemText);
+}
+
+void Kangas::AvaaKontekstivalikko(QPoint kohta, QPoint globaali) {
+    QMenu* menu = RakennaKontekstivalikko(kohta);
+    const auto toimintoja = menu->actions();
+    const bool jotainValittavaa = std::any_of(toimintoja.begin(), toimintoja.end(),
+                                              [](QAction* a) { return !a->isSeparator(); });
+    if (!jotainValittavaa) return;
+    QAction* valittu = NaytaValikko ? NaytaValikko(*menu, globaali) : menu->exec(globaali);
+    // The choice is named by its text, so copy it before anything can rebuild the menu.
+    if (valittu) ValitseKontekstista(QString(valittu->text()));
+}
+
+void Kangas::Paint(QPainter& g) {
+    if (PaintHandler) PaintHandler(g);
+}
+
+bool Kangas::OnMouseDown(QPoint kohta) {
+    return MouseDown ? MouseDown(kohta) : false;
+}
+
+void Kangas::OnMouseUp(QPoint kohta) {
+    if (MouseUp) MouseUp(kohta);
+}
+
+void Kangas::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    Paint(g);
+}
+
+void Kangas::mousePressEvent(QMouseEvent* e) {
+    const QPoint kohta = e->position().toPoint();
+    if (OnKontekstiKlikkaus(e)) {
+        painallusOtettu = false;
+        e->accept();
+        AvaaKontekstivalikko(kohta, e->globalPosition().toPoint());
+        return;
+    }
+    painallusOtettu = OnMouseDown(kohta);
+    if (painallusOtettu)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Kangas::mouseReleaseEvent(QMouseEvent* e) {
+    if (!painallusOtettu) {
+        e->ignore();
+        return;
+    }
+    painallusOtettu = false;
+    e->accept();
+    OnMouseUp(e->position().toPoint());
+}
+
+void Kangas::contextMenuEvent(QContextMenuEvent* e) {
+    e->accept();
+    // Mouse-made context menus were already opened by the press itself.
+    if (e->reason() == QContextMenuEvent::Mouse) return;
+    AvaaKontekstivalikko(e->pos(), e->globalPos());
+}

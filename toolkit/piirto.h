@@ -1,0 +1,32 @@
+// Drawing helpers shared by the canvases: the theme's colours, fonts sized in
+// pixels, text at a baseline, and rounded outlines that stay inside their box.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// Hue, saturation and value; h is a fraction of the colour circle (1.0 is 0 again).
+QColor Hsv(double h, double s, double v);
+// 0xRRGGBB with a transparency byte t: opacity (255 - t) / 255.
+QColor Vari(quint32 rgb, int t = 0);
+
+// A font of `koko` pixels. The design's text sizes are 72-dpi points, so they
+// are applied as pixels to keep the layout the same on every screen.
+QFont Fontti(const QString& perhe, double koko);
+// The widget default face at `koko` pixels.
+QFont OletusFontti(double koko);
+double TekstinLeveys(const QFont& fontti, const QString& teksti);
+
+// Text with y as its baseline.
+void TekstiPerusviivalle(QPainter& g, double x, double y, const QString& teksti);
+
+// Strokes a rounded rectangle with the painter's pen so the stroke covers the
+// pixels of `alue` from its edge inwards, as a pen that hangs inside the box.
+// The arcs are the corner ellipse's full width and height.
+void ReunaPyoristetty(QPainter& g, const QRectF& alue, double kaariLeveys, double kaariKorkeus);
+// Fills a rounded rectangle with the painter's brush and no outline.
+void TaytaPyoristetty(QPainter& g, const QRectF& alue, double kaariLeveys, double kaariKorkeus);
