@@ -30,12 +30,6 @@ QString Nimike(std::int64_t kerroin, std::int64_t yksikko) {
     return QString::fromStdString(kiinteat::OtsikkoNimikkeet(kerroin)[static_cast<std::size_t>(yksikko)]);
 }
 
-// The one selected row of a tape, or -1.
-int ValittuRivi(const ListaLuokka* lista) {
-    const QModelIndexList valitut = lista->selectionModel()->selectedRows();
-    return valitut.size() == 1 ? valitut.front().row() : -1;
-}
-
 } // namespace
 
 void LaskuriIkkuna::LuoValikot() {
@@ -58,13 +52,13 @@ void LaskuriIkkuna::ValmisteleValikot() {
 
     // The window's part.
     v.Kohta("MenuNaytaPaperinauha")
-        ->setText(Leveys() == 247 ? Kielimoduli::kNaytaPaperiNauha() : Kielimoduli::kKatkePaperinauha());
+        ->setText(Leveys() == KapeaLeveys ? Kielimoduli::kNaytaPaperiNauha() : Kielimoduli::kKatkePaperinauha());
     const auto a = static_cast<std::size_t>(LaadunValinta());
     for (int i = 0; i < 5; ++i)
         v.Kohta(YksikkoValikkokohdat()[i])->setChecked(static_cast<std::size_t>(i) == a);
 
     QAction* erikoinen = v.Kohta("EditMenuKopioiErikoinen");
-    const int rivi = ValittuRivi(Lista[a]);
+    const int rivi = Lista[a]->ValittuRivi();
     if (rivi >= 0) {
         const QString arvo = NumeerinenMuoto(Mallit[a]->index(rivi, 1).data().toString());
         erikoinen->setText(KopioiOtsikko(Kielimoduli::kMenuKopioi(), arvo));
@@ -82,8 +76,8 @@ void LaskuriIkkuna::ValmisteleValikot() {
 }
 
 bool LaskuriIkkuna::_MenuNaytaPaperinauha_Action() {
-    const bool levenee = Leveys() == 247;
-    AsetaLeveys(levenee ? 496 : 247);
+    const bool levenee = Leveys() == KapeaLeveys;
+    AsetaLeveys(levenee ? LeveaLeveys : KapeaLeveys);
     app.LeveaIkkuna = levenee;
     app.UserPrefs().KirjoitaTotuus(PreferenceModule::LeveaIkkuna, levenee);
     ValmisteleValikot();
@@ -115,7 +109,7 @@ bool LaskuriIkkuna::_EditValitseVari_Action() {
 
 bool LaskuriIkkuna::_EditMenuKopioiErikoinen_Action() {
     const auto a = static_cast<std::size_t>(LaadunValinta());
-    const int rivi = ValittuRivi(Lista[a]);
+    const int rivi = Lista[a]->ValittuRivi();
     if (rivi >= 0)
         QApplication::clipboard()->setText(NumeerinenMuoto(Mallit[a]->index(rivi, 1).data().toString()));
     return true;

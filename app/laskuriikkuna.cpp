@@ -47,8 +47,6 @@
 
 namespace {
 
-constexpr int KapeaLeveys = 247;
-constexpr int LeveaLeveys = 496;
 constexpr int AlkuKorkeus = 547;
 constexpr int PaneelinVasen = 20;
 constexpr int PaneelinLeveys = 203;

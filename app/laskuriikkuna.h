@@ -39,6 +39,10 @@ public:
     // Building the window runs its opening: it takes its width, active unit,
     // hidden units and cm/mm factor from `app` and, as the only window, places itself.
     explicit LaskuriIkkuna(App& app);
+
+    // The two widths of the calculator area: without and with the paper tape.
+    static constexpr int KapeaLeveys = 247;
+    static constexpr int LeveaLeveys = 496;
     ~LaskuriIkkuna() override;
 
     // Window methods.

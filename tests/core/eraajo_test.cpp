@@ -93,17 +93,29 @@ TEST(Eraajo, CrLfOnYksiReturn) {
     EXPECT_EQ(Aja("5+3\r").ulos, lf.ulos);
 }
 
-class EraajoVirheet : public testing::TestWithParam<const char*> {};
+struct VirheRivi {
+    const char* nimi;
+    const char* nappaimet;
+};
+
+const VirheRivi virherivit[] = {
+    {"TyhjatAaltosulkeet", "{}"},
+    {"SulkematonAaltosulje", "5+{pica"},
+    {"PelkkaAlkusulje", "{"},
+    {"TuntematonYksikko", "5{furlong}3"},
+    {"ValilyontiYksikkosanassa", "1+{mm }2"},
+};
+
+class EraajoVirheet : public testing::TestWithParam<VirheRivi> {};
 TEST_P(EraajoVirheet, YksiRiviEikaTulostetta) {
-    const Tulos t = Aja(GetParam());
+    const Tulos t = Aja(GetParam().nappaimet);
     EXPECT_EQ(t.tila, 2);
     EXPECT_EQ(t.ulos, "");
     ASSERT_FALSE(t.virheet.empty());
     EXPECT_EQ(t.virheet.find('\n'), t.virheet.size() - 1) << t.virheet;
 }
-INSTANTIATE_TEST_SUITE_P(Nappaimet, EraajoVirheet,
-                         testing::Values("{}", "5+{pica", "{", "5{furlong}3", "1+{mm }2"),
-                         [](const auto& tieto) { return "n" + std::to_string(tieto.index); });
+INSTANTIATE_TEST_SUITE_P(Rivit, EraajoVirheet, testing::ValuesIn(virherivit),
+                         [](const auto& tieto) { return std::string(tieto.param.nimi); });
 
 struct ArgumenttiRivi {
     const char* nimi;
