@@ -48,12 +48,13 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do \
-	  case "$$b" in *bench_bare_window) continue;; esac; \
-	  [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; \
+	@set -e; for b in $(BUILD)/bench/bench_*; do \
+	  case "$$b" in *bench_bare_*) continue;; esac; \
+	  [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; \
 	done
 	@if [ -x $(BUILD)/bench/startup_launcher ]; then \
-	  xvfb-run -a $(BUILD)/bench/startup_launcher 21 $(BUILD)/bench/bench_bare_window $(BUILD)/app/pintorel; \
+	  xvfb-run -a $(BUILD)/bench/startup_launcher 21 $(BUILD)/bench/bench_bare_window \
+	    $(BUILD)/bench/bench_bare_text_window $(BUILD)/app/pintorel; \
 	fi
 
 clean:
