@@ -88,23 +88,30 @@ int main(int argc, char* argv[]) {
     char kansio[] = "/tmp/pintorel-bench-XXXXXX";
     if (mkdtemp(kansio)) setenv("XDG_CONFIG_HOME", kansio, 1);
     const int kerrat = std::max(1, std::atoi(argv[1]));
-    for (int i = 2; i < argc; ++i) {
-        std::vector<double> ajat;
-        std::vector<long> muistit;
-        for (int k = 0; k < kerrat; ++k) {
+    const int ohjelmia = argc - 2;
+    std::vector<std::vector<double>> ajat(static_cast<std::size_t>(ohjelmia));
+    std::vector<std::vector<long>> muistit(static_cast<std::size_t>(ohjelmia));
+    // Round by round, one run of each program, after one warm-up round that is
+    // not counted: a change in the machine's load then touches all programs alike.
+    for (int k = -1; k < kerrat; ++k) {
+        for (int i = 0; i < ohjelmia; ++i) {
             Tulos t{};
-            if (!Kaynnista(argv[i], t)) {
-                std::fprintf(stderr, "%s: no window mapped\n", argv[i]);
+            if (!Kaynnista(argv[i + 2], t)) {
+                std::fprintf(stderr, "%s: no window mapped\n", argv[i + 2]);
                 return 1;
             }
-            ajat.push_back(t.ms);
-            muistit.push_back(t.kt);
+            if (k < 0) continue;
+            ajat[static_cast<std::size_t>(i)].push_back(t.ms);
+            muistit[static_cast<std::size_t>(i)].push_back(t.kt);
         }
-        std::sort(ajat.begin(), ajat.end());
-        std::sort(muistit.begin(), muistit.end());
-        std::printf("%-40s median %7.1f ms to window mapped, RSS %6.1f MiB (%d runs)\n", argv[i],
-                    ajat[ajat.size() / 2], static_cast<double>(muistit[muistit.size() / 2]) / 1024.0,
-                    kerrat);
+    }
+    for (int i = 0; i < ohjelmia; ++i) {
+        auto& a = ajat[static_cast<std::size_t>(i)];
+        auto& m = muistit[static_cast<std::size_t>(i)];
+        std::sort(a.begin(), a.end());
+        std::sort(m.begin(), m.end());
+        std::printf("%-40s median %7.1f ms to window mapped, RSS %6.1f MiB (%d runs)\n", argv[i + 2],
+                    a[a.size() / 2], static_cast<double>(m[m.size() / 2]) / 1024.0, kerrat);
     }
     return 0;
 }
