@@ -116,11 +116,8 @@ bool LaskuriIkkuna::_EditMenuKopioiErikoinen_Action() {
 }
 
 void LaskuriIkkuna::TallennaNauha() {
-    NauhaDialogit dialogit;
-    dialogit.tallennusPolku = app.dialogit.tallennus;
-    dialogit.virhe = app.dialogit.virhe;
     ::TallennaNauha(this, laskuri, static_cast<int>(LaadunValinta()),
-                    Nimike(app.senttimillikerroin, LaadunValinta()), dialogit);
+                    Nimike(app.senttimillikerroin, LaadunValinta()), app.dialogit.nauha);
 }
 
 bool LaskuriIkkuna::_MenuFileSaveAs_Action() {

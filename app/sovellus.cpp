@@ -6,7 +6,6 @@
 #include "preferencemodule.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -20,12 +19,6 @@ App::App(std::unique_ptr<AsetusVarasto> v, QObject* parent) : QObject(parent), v
     dialogit.tulostus = [](QPrinter& tulostin, QWidget* vanhempi) {
         QPrintDialog dialogi(&tulostin, vanhempi);
         return dialogi.exec() == QDialog::Accepted;
-    };
-    dialogit.tallennus = [](QWidget* vanhempi, const QString& oletusNimi, const QString& suodatin) {
-        return QFileDialog::getSaveFileName(vanhempi, QString(), oletusNimi, suodatin);
-    };
-    dialogit.virhe = [](QWidget* vanhempi, const QString& otsikko, const QString& viesti) {
-        QMessageBox::warning(vanhempi, otsikko, viesti);
     };
     dialogit.tietoja = [](QWidget* vanhempi) {
         QMessageBox::about(vanhempi, Kielimoduli::kMenuTietojaOhjelmasta(),

@@ -3,14 +3,16 @@
 // start-up order. Tests create their own App over a temporary store.
 #pragma once
 
+#include "tallennus.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class AsetusVarasto;
@@ -51,8 +53,7 @@ public:
     struct Dialogit {
         std::function<bool(QPrinter&, QWidget*)> sivuasetus;
         std::function<bool(QPrinter&, QWidget*)> tulostus;
-        std::function<QString(QWidget*, const QString& oletusNimi, const QString& suodatin)> tallennus;
-        std::function<void(QWidget*, const QString& otsikko, const QString& viesti)> virhe;
+        NauhaDialogit nauha = OletusDialogit();
         std::function<void(QWidget*)> tietoja;
     } dialogit;
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-// Shortcut texts in the design's notation: Cmd is Ctrl here, Option is Alt.
+// Shortcut texts are written with the Mac's key names: Cmd is Ctrl here, Option is Alt.
 QKeySequence Pikanappain(const char* teksti) {
     if (!teksti || !*teksti) return {};
     QString s = QString::fromLatin1(teksti);

@@ -36,8 +36,11 @@ protected:
         app = std::make_unique<App>(std::make_unique<AsetusVarasto>(Polku()));
         app->dialogit.sivuasetus = [this](QPrinter&, QWidget*) { return sivuasetusHyvaksytaan; };
         app->dialogit.tulostus = [](QPrinter&, QWidget*) { return false; };
-        app->dialogit.tallennus = [](QWidget*, const QString&, const QString&) { return QString(); };
-        app->dialogit.virhe = [this](QWidget*, const QString&, const QString& v) { virheet << v; };
+        app->dialogit.nauha.tallennusPolku = [this](QWidget*, const QString& nimi, const QString&) {
+            tallennusNimet << nimi;
+            return tallennusPolku;
+        };
+        app->dialogit.nauha.virhe = [this](QWidget*, const QString&, const QString& v) { virheet << v; };
         app->dialogit.tietoja = [this](QWidget*) { ++tietoja; };
     }
 
@@ -69,5 +72,7 @@ protected:
     std::unique_ptr<App> app;
     bool sivuasetusHyvaksytaan = false;
     QStringList virheet;
+    QStringList tallennusNimet;
+    QString tallennusPolku; // empty: the save dialog is cancelled
     int tietoja = 0;
 };

@@ -10,7 +10,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <QPrinter>
 
 namespace {
 
@@ -226,4 +229,34 @@ TEST_F(IkkunaTesti, CmMmSwitchReachesEveryWindow) {
     EXPECT_EQ(toinen->ValikkoRivi().Kohta("MenuSentti")->text(), "cm");
     app->_ViewMenuMM_CM_Action();
     EXPECT_EQ(w->Mallit[1]->index(0, 1).data().toString(), "25.4");
+}
+
+TEST_F(IkkunaTesti, SaveTapeFromTheWindow) {
+    LaskuriIkkuna* w = Avaa();
+    QTest::mouseClick(w->Kangas[2], Qt::LeftButton);
+    Kirjoita(w, "5+3=");
+    tallennusPolku = kansio.filePath(QStringLiteral("nauha.txt"));
+    Kohta(w, "MenuFileSaveAs")->trigger();
+    ASSERT_EQ(tallennusNimet, QStringList({"Pintorel Pt.txt"}));
+    QFile tiedosto(tallennusPolku);
+    ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tiedosto.readAll(), QByteArray("\t5\n+\t3\n=\t8\n\t\n"));
+    EXPECT_TRUE(virheet.isEmpty());
+}
+
+TEST_F(IkkunaTesti, PrintTapeFromTheWindowIntoAPdf) {
+    LaskuriIkkuna* w = Avaa();
+    Kirjoita(w, "5+3=");
+    const QString pdf = kansio.filePath(QStringLiteral("nauha.pdf"));
+    app->dialogit.tulostus = [&pdf](QPrinter& tulostin, QWidget*) {
+        tulostin.setOutputFormat(QPrinter::PdfFormat);
+        tulostin.setOutputFileName(pdf);
+        return true;
+    };
+    sivuasetusHyvaksytaan = true;
+    Kohta(w, "MenuFilePrintTape")->trigger();
+    // No page setup was remembered, so printing asked for one first and kept it.
+    EXPECT_FALSE(app->TulostusAsetukset.isEmpty());
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_GT(w->xScaleFactor, 1.0);
 }
