@@ -260,7 +260,6 @@ void LaskuriIkkuna::ValitseLaatu(std::int64_t a) {
     Lista[ai]->setGeometry(AktiivinenNauha.x(), AktiivinenNauha.y(), AktiivinenNauha.width(),
                            Korkeus() - NauhaVahennys);
     Lista[ai]->show();
-    for (auto* k : Kangas) k->Paivita();
     app.AktiivinenMitta = a;
     app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::AktiivinenMitta, a);
     Nauhaotsikko->AsetaNimike(
