@@ -68,10 +68,6 @@ void LaskuriIkkuna::TextField1_Focus(bool saa) {
     }
 }
 
-void LaskuriIkkuna::TummennaNappain(const QString& nimi) {
-    if (nappaimisto.TummennaNappain(nimi.toStdString())) NumeroNappis->update();
-}
-
 void LaskuriIkkuna::TimerPoistaTummennus_Action() {
     nappaimisto.PoistaTummennus();
     NumeroNappis->update();

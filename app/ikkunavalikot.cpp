@@ -41,12 +41,9 @@ void LaskuriIkkuna::ValmisteleValikot() {
     if (!valikkorivi) return;
     Valikkorivi& v = *valikkorivi;
     // The application's part.
-    v.Kohta("MenuDesituuma")->setText(QString::fromStdString(kiinteat::OtsikkoKirjaimin(kiinteat::k_decimal_inch())));
-    v.Kohta("MenuPiste")->setText(QString::fromStdString(kiinteat::OtsikkoKirjaimin(kiinteat::k_piste())));
-    v.Kohta("MenuNaytaPica")->setText(QString::fromStdString(kiinteat::OtsikkoKirjaimin(kiinteat::k_pica())));
-    v.Kohta("MenuNaytaFraktaalituuma")
-        ->setText(QString::fromStdString(kiinteat::OtsikkoKirjaimin(kiinteat::k_fractional_inch())));
-    v.Kohta("MenuSentti")->setText(QString::fromStdString(kiinteat::CmTaiMm(app.senttimillikerroin)));
+    // The unit items read as the tape header does: title case, "mm" or "cm".
+    for (int i = 0; i < 5; ++i)
+        v.Kohta(YksikkoValikkokohdat()[i])->setText(Nimike(app.senttimillikerroin, i));
     v.Kohta("ViewMenuMM_CM")->setVisible(false);
     v.Kohta("FileMenuSulje")->setEnabled(true);
 

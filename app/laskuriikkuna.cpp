@@ -262,8 +262,7 @@ void LaskuriIkkuna::ValitseLaatu(std::int64_t a) {
     Lista[ai]->show();
     app.AktiivinenMitta = a;
     app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::AktiivinenMitta, a);
-    Nauhaotsikko->AsetaNimike(
-        QString::fromStdString(kiinteat::OtsikkoNimikkeet(app.senttimillikerroin)[ai]));
+    PaivitaOtsikko();
     Sisalto->update();
     TextField1->setFocus();
     ValmisteleValikot();
@@ -330,8 +329,6 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
                         Nauhaotsikko->geometry());
 }
 
-void LaskuriIkkuna::KasitteleLuku(const QString& teksti) { laskuri.KasitteleLuku(teksti.toStdString()); }
-
 void LaskuriIkkuna::LuvutNauhoille() {
     for (std::size_t i = 0; i < 5; ++i) {
         Mallit[i]->Paivita();
@@ -340,11 +337,15 @@ void LaskuriIkkuna::LuvutNauhoille() {
     ValmisteleValikot();
 }
 
+void LaskuriIkkuna::PaivitaOtsikko() {
+    const auto a = static_cast<std::size_t>(LaadunValinta());
+    Nauhaotsikko->AsetaNimike(QString::fromStdString(kiinteat::OtsikkoNimikkeet(app.senttimillikerroin)[a]));
+}
+
 void LaskuriIkkuna::PaivitaKerroin() {
     laskuri.AsetaKerroin(app.senttimillikerroin);
     Kangas[1]->Paivita();
-    Nauhaotsikko->AsetaNimike(QString::fromStdString(
-        kiinteat::OtsikkoNimikkeet(app.senttimillikerroin)[static_cast<std::size_t>(LaadunValinta())]));
+    PaivitaOtsikko();
     for (std::size_t i = 0; i < 5; ++i) {
         Mallit[i]->KaikkiMuuttui();
         Lista[i]->Uudelleenrakennettu();

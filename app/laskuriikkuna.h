@@ -46,9 +46,7 @@ public:
     ~LaskuriIkkuna() override;
 
     // Window methods.
-    void TummennaNappain(const QString& nimi);
     void PoistaNayttoKankaidenAktiivisuus();
-    void KasitteleLuku(const QString& teksti);
     void LuvutNauhoille();
     void ValitseLaatu(std::int64_t yksikko);
     void SaadaIkkunanKoko();
@@ -120,6 +118,8 @@ private:
     void AsetaLeveys(int leveys);
     void AsetaKorkeus(int korkeus);
     void PiirraTausta(QPainter& g);
+    // The tape header names the active unit's tape.
+    void PaivitaOtsikko();
     bool YksikkoKomento(std::int64_t k);
     void AsetaElavatNappaimet(std::int64_t yksikko);
 

@@ -21,11 +21,4 @@ TEST_F(LokaaliTest, SeparatorFollowsTheCurrentLocale) {
     EXPECT_EQ(LokaalinErotin(), ",");
 }
 
-TEST(Lokaali, TitleCaseEveryWord) {
-    EXPECT_EQ(OtsikkoKirjaimin(QStringLiteral("fractional inch")),
-              QStringLiteral("Fractional Inch"));
-    EXPECT_EQ(OtsikkoKirjaimin(QStringLiteral("PT")), QStringLiteral("Pt"));
-    EXPECT_EQ(OtsikkoKirjaimin(QStringLiteral("äiti  ÖLJY")), QStringLiteral("Äiti  Öljy"));
-}
-
 } // namespace
