@@ -107,10 +107,10 @@ void Laskuri::Laske() {
                       oikea.Status == TilaArvo))
                     break;
                 switch (op.MatemaattinenMerkki) {
-                case 3: vasen.Piste = vasen.Piste * oikea.SyotettyLuku; break;
-                case 4: vasen.Piste = vasen.Piste / oikea.SyotettyLuku; break;
-                case 2: vasen.Piste = vasen.Piste - oikea.Piste; break;
-                case 1: vasen.Piste = oikea.Piste + vasen.Piste; break;
+                case MerkkiKerto: vasen.Piste = vasen.Piste * oikea.SyotettyLuku; break;
+                case MerkkiJako: vasen.Piste = vasen.Piste / oikea.SyotettyLuku; break;
+                case MerkkiMiinus: vasen.Piste = vasen.Piste - oikea.Piste; break;
+                case MerkkiPlus: vasen.Piste = oikea.Piste + vasen.Piste; break;
                 default: break;
                 }
                 pino.pop_back();
@@ -119,9 +119,9 @@ void Laskuri::Laske() {
         }
         lista.swap(pino);
     };
-    pass(3, 4);
-    pass(2, 2);
-    pass(1, 1);
+    pass(MerkkiKerto, MerkkiJako);
+    pass(MerkkiMiinus, MerkkiMiinus);
+    pass(MerkkiPlus, MerkkiPlus);
 
     const double tulos = lista.front().Piste;
     TapahtumaLuokka tulosTapahtuma;

@@ -33,7 +33,9 @@ std::string NauhaRivit::OperaattoriTeksti(std::size_t rivi) const {
     return NauhaSymboli(rivit[rivi].merkki);
 }
 
-bool NauhaRivit::OnTulosRivi(std::size_t rivi) const { return rivit[rivi].merkki == 0; }
+bool NauhaRivit::OnTulosRivi(std::size_t rivi) const {
+    return rivit[rivi].merkki == MerkkiYhtasuuri;
+}
 
 std::string NauhaRivit::ArvoTeksti(std::size_t rivi, int yksikko,
                                    const std::vector<TapahtumaLuokka>& tapahtumat,
@@ -42,7 +44,7 @@ std::string NauhaRivit::ArvoTeksti(std::size_t rivi, int yksikko,
     if (r.tyhja) return {};
     const TapahtumaLuokka& e = tapahtumat[r.tapahtuma];
     // After × or ÷ the value is a plain factor, the same on every tape.
-    if (r.tapahtuma > 0 && tapahtumat[r.tapahtuma - 1].MatemaattinenMerkki > 2)
+    if (r.tapahtuma > 0 && tapahtumat[r.tapahtuma - 1].MatemaattinenMerkki >= MerkkiKerto)
         return numeroteksti::LokaaliTeksti(e.SyotettyLuku);
     switch (yksikko) {
     case 0:

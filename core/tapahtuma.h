@@ -12,6 +12,11 @@ inline constexpr std::int64_t TilaTulos = 1;
 inline constexpr std::int64_t TilaOperaattori = 2;
 
 // Operator codes are positions in "= + - * /".
+inline constexpr std::int64_t MerkkiYhtasuuri = 0;
+inline constexpr std::int64_t MerkkiPlus = 1;
+inline constexpr std::int64_t MerkkiMiinus = 2;
+inline constexpr std::int64_t MerkkiKerto = 3;
+inline constexpr std::int64_t MerkkiJako = 4;
 inline constexpr std::string_view OperaattoriMerkit[] = {"=", "+", "-", "*", "/"};
 
 class TapahtumaLuokka {
@@ -30,7 +35,6 @@ public:
     void SetArvo(double x, std::int64_t yksikko, std::int64_t k);
     void SetArvo(std::string_view teksti, std::int64_t yksikko, std::int64_t k);
     void SetArvo(std::int64_t koodi, std::int64_t k);
-    double GetArvo(std::int64_t) const { return 0; }
     void SyotaArvo(std::string_view teksti, std::int64_t yksikko, std::int64_t k);
     void SyotaOperaattori(std::string_view symboli, std::int64_t k);
 };

@@ -60,6 +60,9 @@ struct Vaurio {
     const char* arvo;
 };
 
+// Prints the row's name, so that ctest lists readable names, not parameter bytes.
+void PrintTo(const Vaurio& v, std::ostream* os) { *os << v.nimi; }
+
 class VaurioTesti : public IkkunaTesti, public ::testing::WithParamInterface<Vaurio> {};
 
 // Each damaged key gives what an empty store gives, and the window still opens

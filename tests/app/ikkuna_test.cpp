@@ -132,6 +132,8 @@ struct Sijainti {
     bool kaytetaan;
 };
 
+void PrintTo(const Sijainti& s, std::ostream* os) { *os << s.nimi; }
+
 class SijoitusTesti : public ::testing::TestWithParam<Sijainti> {};
 
 // Screen 1000 x 800, window 247 x 572: tops 44..278 and lefts -10..753 are kept.

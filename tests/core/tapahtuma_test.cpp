@@ -4,68 +4,57 @@
 
 namespace {
 
-class Tapahtuma : public testing::TestWithParam<std::string> {
-protected:
-    testiapu::ErotinKiinni kiinni{GetParam()};
-    std::string L(std::string_view teksti) const { return testiapu::Lokalisoi(teksti, GetParam()); }
+using testiapu::operator<<;
+using testiapu::ErotinTaulukko;
+
+// A value typed in one unit, and what the entry holds in every unit. The typed
+// text uses "." for the decimal separator and is localised per run.
+struct ArvoRivi {
+    const char* nimi;
+    const char* teksti;
+    std::int64_t yksikko;
+    std::int64_t kerroin;
+    double syotettyLuku;
+    double tuuma;
+    double senttimetri;
+    double piste;
+    const char* pica;
+    const char* fraktaalituuma;
 };
 
-TEST_P(Tapahtuma, TuumatMillimetreina) {
+const ArvoRivi arvot[] = {
+    {"TuumatMillimetreina", "1.5", 0, 10, 1.5, 1.5, 38.099999999999994, 108.00000000238109, "9p0",
+     "1\"1/2"},
+    {"PicatekstiTallentuuSellaisenaan", "3p6", 3, 10, 3.5, 0.583333337007874, 14.816666760000002,
+     42, "3p6", "\"75/128"},
+    {"PicaIlmanPKirjainta", "3", 3, 10, 3, 0.50000000314960635, 12.700000080000002, 36, "3", "\"1/2"},
+    {"MurtolukuSievennetaanMuttaEiLasketaUudelleen", "1\"4|8", 4, 10, 1.5, 1.5,
+     38.099999999999994, 108.00000000238109, "9p0", "1\"1/2"},
+    {"MillimetritKertoimellaKymmenen", "5", 1, 10, 5, 0.19685039370078738, 5, 14.173228346769173,
+     "1p2.1732", "\"25/128"},
+    {"SenttimetritKertoimellaYksi", "5", 1, 1, 5, 1.9685039370078741, 5, 141.73228346769173,
+     "11p9.7323", "1\"31/32"},
+};
+
+using Tapahtuma = ErotinTaulukko<ArvoRivi>;
+
+TEST_P(Tapahtuma, ArvoKaikissaYksikoissa) {
     TapahtumaLuokka e;
-    e.SyotaArvo(L("1.5"), 0, 10);
+    e.SyotaArvo(L(R().teksti), R().yksikko, R().kerroin);
     EXPECT_EQ(e.Status, TilaArvo);
-    EXPECT_EQ(e.SyotettyLuku, 1.5);
-    EXPECT_EQ(e.Tuuma, 1.5);
-    EXPECT_EQ(e.Senttimetri, 38.099999999999994);
-    EXPECT_EQ(e.Piste, 108.00000000238109);
-    EXPECT_EQ(e.Pica, "9p0");
-    EXPECT_EQ(e.Fraktaalituuma, "1\"1/2");
-    EXPECT_EQ(e.LaskunaikainenSenttiMillikerroin, 10);
+    EXPECT_EQ(e.SyotettyLuku, R().syotettyLuku);
+    EXPECT_EQ(e.Tuuma, R().tuuma);
+    EXPECT_EQ(e.Senttimetri, R().senttimetri);
+    EXPECT_EQ(e.Piste, R().piste);
+    EXPECT_EQ(e.Pica, L(R().pica));
+    EXPECT_EQ(e.Fraktaalituuma, R().fraktaalituuma);
+    EXPECT_EQ(e.LaskunaikainenSenttiMillikerroin, R().kerroin);
     EXPECT_EQ(e.MatemaattinenMerkki, 0);
 }
 
-TEST_P(Tapahtuma, PicatekstiTallentuuSellaisenaan) {
-    TapahtumaLuokka e;
-    e.SyotaArvo("3p6", 3, 10);
-    EXPECT_EQ(e.SyotettyLuku, 3.5);
-    EXPECT_EQ(e.Piste, 42);
-    EXPECT_EQ(e.Senttimetri, 14.816666760000002);
-    EXPECT_EQ(e.Tuuma, 0.583333337007874);
-    EXPECT_EQ(e.Pica, "3p6");
-    EXPECT_EQ(e.Fraktaalituuma, "\"75/128");
+ERO_TAULUKKO(Tapahtuma, arvot);
 
-    TapahtumaLuokka ilmanP;
-    ilmanP.SyotaArvo("3", 3, 10);
-    EXPECT_EQ(ilmanP.Pica, "3");
-    EXPECT_EQ(ilmanP.Piste, 36);
-}
-
-TEST_P(Tapahtuma, MurtolukuSievennetaanMuttaEiLasketaUudelleen) {
-    TapahtumaLuokka e;
-    e.SyotaArvo("1\"4|8", 4, 10);
-    EXPECT_EQ(e.SyotettyLuku, 1.5);
-    EXPECT_EQ(e.Tuuma, 1.5);
-    EXPECT_EQ(e.Senttimetri, 38.099999999999994);
-    EXPECT_EQ(e.Piste, 108.00000000238109);
-    EXPECT_EQ(e.Pica, "9p0");
-    EXPECT_EQ(e.Fraktaalituuma, "1\"1/2");
-}
-
-TEST_P(Tapahtuma, YksikonYksiLuetaanKertoimenMukaan) {
-    TapahtumaLuokka mm;
-    mm.SyotaArvo("5", 1, 10);
-    EXPECT_EQ(mm.Senttimetri, 5);
-    EXPECT_EQ(mm.Piste, 14.173228346769173);
-    TapahtumaLuokka cm;
-    cm.SyotaArvo("5", 1, 1);
-    EXPECT_EQ(cm.Piste, 141.73228346769173);
-    EXPECT_EQ(cm.LaskunaikainenSenttiMillikerroin, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Erottimet, Tapahtuma, testiapu::Erottimet(),
-                         [](const auto& tieto) { return tieto.param == "." ? "piste" : "pilkku"; });
-
-TEST(Tapahtuma, NumeroTekstiyksikossaAsettaaVainLuvunJaKertoimen) {
+TEST(TapahtumaLuokka, NumeroTekstiyksikossaAsettaaVainLuvunJaKertoimen) {
     TapahtumaLuokka e;
     e.SetArvo(5.0, 3, 10);
     EXPECT_EQ(e.SyotettyLuku, 5);
@@ -75,22 +64,33 @@ TEST(Tapahtuma, NumeroTekstiyksikossaAsettaaVainLuvunJaKertoimen) {
     EXPECT_EQ(e.Fraktaalituuma, "");
 }
 
-TEST(Tapahtuma, Operaattorit) {
-    TapahtumaLuokka yhtakuin;
-    yhtakuin.SyotaOperaattori("=", 10);
-    EXPECT_EQ(yhtakuin.Status, TilaOperaattori);
-    EXPECT_EQ(yhtakuin.MatemaattinenMerkki, 0);
-    EXPECT_EQ(yhtakuin.LaskunaikainenSenttiMillikerroin, 10);
+struct OperaattoriRivi {
+    const char* symboli;
+    std::int64_t kerroin;
+    std::int64_t status;
+    std::int64_t merkki;
+    std::int64_t tallennettuKerroin;
+};
 
-    TapahtumaLuokka jako;
-    jako.SyotaOperaattori("/", 1);
-    EXPECT_EQ(jako.MatemaattinenMerkki, 4);
-    EXPECT_EQ(jako.Piste, 0);
-
-    TapahtumaLuokka tuntematon;
-    tuntematon.SyotaOperaattori("x", 10);
-    EXPECT_EQ(tuntematon.Status, TilaArvo);
-    EXPECT_EQ(tuntematon.LaskunaikainenSenttiMillikerroin, 0);
+TEST(TapahtumaLuokka, Operaattorit) {
+    const OperaattoriRivi rivit[] = {
+        {"=", 10, TilaOperaattori, MerkkiYhtasuuri, 10},
+        {"+", 10, TilaOperaattori, MerkkiPlus, 10},
+        {"-", 10, TilaOperaattori, MerkkiMiinus, 10},
+        {"*", 1, TilaOperaattori, MerkkiKerto, 1},
+        {"/", 1, TilaOperaattori, MerkkiJako, 1},
+        // Anything else leaves the entry as it was.
+        {"x", 10, TilaArvo, 0, 0},
+    };
+    for (const auto& r : rivit) {
+        SCOPED_TRACE(r.symboli);
+        TapahtumaLuokka e;
+        e.SyotaOperaattori(r.symboli, r.kerroin);
+        EXPECT_EQ(e.Status, r.status);
+        EXPECT_EQ(e.MatemaattinenMerkki, r.merkki);
+        EXPECT_EQ(e.LaskunaikainenSenttiMillikerroin, r.tallennettuKerroin);
+        EXPECT_EQ(e.Piste, 0);
+    }
 }
 
 } // namespace
