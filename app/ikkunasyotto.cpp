@@ -26,15 +26,30 @@
 
 namespace {
 
+// Whether the line edit would insert the key's text. X11 hands a Ctrl+letter
+// over with its control character as the text (Ctrl+C comes as "\x03", the
+// code of Enter), and Ctrl+1 with a plain "1"; neither types anything.
+bool Kirjoittaa(const QKeyEvent* e) {
+    const QString teksti = e->text();
+    if (teksti.isEmpty() || !teksti.at(0).isPrint()) return false;
+    const Qt::KeyboardModifiers mod = e->modifiers();
+    return mod != Qt::ControlModifier && mod != (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// The named keys are told by the key itself, never by the text they carry:
+// Return and Enter both carry "\r", Backspace "\b".
 Nappain NappainTapahtumasta(const QKeyEvent* e) {
     Nappain n;
-    n.merkki = e->text().toStdString();
+    if (Kirjoittaa(e)) {
+        n.merkki = e->text().toStdString();
+        n.koodi = static_cast<int>(e->text().at(0).unicode());
+    }
     switch (e->key()) {
     case Qt::Key_Clear: n.koodi = KoodiClear; break;
     case Qt::Key_Return: n.koodi = KoodiReturn; break;
     case Qt::Key_Enter: n.koodi = KoodiEnter; break;
     case Qt::Key_Backspace: n.koodi = KoodiBackspace; break;
-    default: n.koodi = e->text().isEmpty() ? 0 : static_cast<int>(e->text().at(0).unicode()); break;
+    default: break;
     }
     return n;
 }
