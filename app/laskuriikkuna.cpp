@@ -153,7 +153,10 @@ void LaskuriIkkuna::LuoOhjaimet() {
     PopupMenu1 = new QComboBox(Sisalto);
     PopupMenu1->setGeometry(PopupAlue);
     PopupMenu1->addItems({"tuuma", "cm", "piste", "pica", "fraktaalituuma"});
+    // Parked outside the window, the popup and the put-away colour group are
+    // hidden as well, so that neither Tab nor assistive technology finds them.
     PopupMenu1->setFocusPolicy(Qt::NoFocus);
+    PopupMenu1->hide();
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this,
             [this](int r) { PopupMenu1_SelectionChanged(r); });
 
@@ -187,6 +190,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
 
     GroupBox1 = new VariRyhma(Sisalto);
     GroupBox1->move(RyhmaPiilossa);
+    GroupBox1->hide();
     GroupBox1->suljin->Painettu = [this] { Varisaato(); };
     connect(GroupBox1->Slider1, &QSlider::valueChanged, this, [this](int v) { Slider1_ValueChanged(v); });
     connect(GroupBox1->Slider2, &QSlider::valueChanged, this, [this](int v) { Slider2_ValueChanged(v); });
@@ -310,9 +314,11 @@ void LaskuriIkkuna::Varisaato() {
             AsetaLeveys(LeveaLeveys);
         }
         GroupBox1->move(RyhmanVasen, h - RyhmanYlaVahennys);
+        GroupBox1->show();
         for (auto* lista : Lista) lista->resize(lista->width(), h - NauhaVahennysVareilla);
     } else {
         GroupBox1->move(RyhmaPiiloon, GroupBox1->y());
+        GroupBox1->hide();
         for (auto* lista : Lista) lista->resize(lista->width(), h - NauhaVahennys);
         if (!LeveaEnnenVarisaatoa) AsetaLeveys(KapeaLeveys);
     }

@@ -164,3 +164,38 @@ TEST_F(IkkunaTesti, NamedKeysAsX11DeliversThem) {
     EXPECT_EQ(Paneeli(w, 0), "2");
     EXPECT_EQ(w->Mallit[0]->index(2, 1).data().toString(), "8");
 }
+
+// Tab keeps the keyboard in the field while the colour group is put away; its
+// parked sliders and the unit popup are neither tab stops nor shown to
+// assistive technology. Once the group is shown, its sliders are reachable.
+TEST_F(IkkunaTesti, TabStaysInTheFieldWhileTheColourGroupIsAway) {
+    LaskuriIkkuna* w = Avaa();
+    QSlider* liuku = w->GroupBox1->Slider1;
+    Kirjoita(w, "1");
+    X11Nappain(w->TextField1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->TextField1);
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Backtab, QString(),
+                        Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->TextField1);
+    Kirjoita(w, "2");
+    EXPECT_EQ(w->TextField1->text(), "12");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(liuku->value(), 0);
+    EXPECT_FALSE(w->GroupBox1->isVisible());
+    EXPECT_FALSE(w->PopupMenu1->isVisible());
+    for (QWidget* piilossa : {static_cast<QWidget*>(liuku), static_cast<QWidget*>(w->PopupMenu1)}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(piilossa);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->state().invisible);
+    }
+
+    w->Varisaato();
+    EXPECT_TRUE(w->GroupBox1->isVisible());
+    X11Nappain(w->TextField1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), liuku);
+    QTest::keyClick(liuku, Qt::Key_Right);
+    EXPECT_EQ(liuku->value(), 1);
+    // Putting the group away with a slider focused hands the keyboard back to the field.
+    w->Varisaato();
+    EXPECT_EQ(QApplication::focusWidget(), w->TextField1);
+}
