@@ -199,3 +199,53 @@ TEST_F(IkkunaTesti, TabStaysInTheFieldWhileTheColourGroupIsAway) {
     w->Varisaato();
     EXPECT_EQ(QApplication::focusWidget(), w->TextField1);
 }
+
+// The Menu key (X11 sends the focused field a keyboard context-menu event, then
+// the key) and Shift+F10 open the active panel's menu, not the field's own.
+TEST_F(IkkunaTesti, MenuKeyAndShiftF10OpenTheActivePanelsMenu) {
+    LaskuriIkkuna* w = Avaa();
+    QTest::mouseClick(w->Kangas[2], Qt::LeftButton);
+    QStringList avatut;
+    for (std::size_t i = 0; i < 5; ++i) {
+        w->Kangas[i]->NaytaValikko = [&avatut, i](QMenu& valikko, QPoint kohta) {
+            avatut << QStringLiteral("%1 %2").arg(i).arg(valikko.actions().size());
+            EXPECT_FALSE(kohta.isNull());
+            return nullptr;
+        };
+    }
+    const QPoint kohta = w->TextField1->rect().center();
+    QContextMenuEvent valikkoPyynto(QContextMenuEvent::Keyboard, kohta, w->TextField1->mapToGlobal(kohta));
+    QApplication::sendEvent(w->TextField1, &valikkoPyynto);
+    X11Nappain(w->TextField1, Qt::Key_Menu);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the field's own menu opened";
+    if (QWidget* auki = QApplication::activePopupWidget()) auki->close();
+    EXPECT_EQ(avatut, QStringList({"2 10"}));
+
+    X11Nappain(w->TextField1, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(avatut, QStringList({"2 10", "2 10"}));
+    EXPECT_EQ(QApplication::focusWidget(), w->TextField1);
+
+    // From a slider of the shown colour group the same.
+    w->Varisaato();
+    QSlider* liuku = w->GroupBox1->Slider1;
+    liuku->setFocus();
+    X11Nappain(liuku, Qt::Key_F10, Qt::ShiftModifier);
+    QContextMenuEvent liukuPyynto(QContextMenuEvent::Keyboard, QPoint(5, 5), liuku->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(liuku, &liukuPyynto);
+    EXPECT_EQ(avatut.size(), 4);
+    EXPECT_EQ(liuku->value(), 0);
+
+    // A tape keeps its own menu.
+    Kirjoita(w, "5+");
+    w->Lista[2]->selectRow(0);
+    w->Lista[2]->setFocus();
+    int nauhanValikoita = 0;
+    w->Lista[2]->NaytaValikko = [&nauhanValikoita](QMenu&, QPoint) {
+        ++nauhanValikoita;
+        return nullptr;
+    };
+    X11Nappain(w->Lista[2], Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(nauhanValikoita, 1);
+    EXPECT_EQ(avatut.size(), 4);
+}
+
