@@ -307,7 +307,8 @@ void LaskuriIkkuna::SaadaIkkunanKoko() {
 void LaskuriIkkuna::Varisaato() {
     const int h = Korkeus();
     if (GroupBox1->x() < 0) {
-        if (app.LeveaIkkuna) {
+        // This window's own width decides: another window may have changed the shared setting.
+        if (Leveys() != KapeaLeveys) {
             LeveaEnnenVarisaatoa = true;
         } else {
             LeveaEnnenVarisaatoa = false;

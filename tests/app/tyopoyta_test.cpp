@@ -249,3 +249,25 @@ TEST_F(IkkunaTesti, MenuKeyAndShiftF10OpenTheActivePanelsMenu) {
     EXPECT_EQ(avatut.size(), 4);
 }
 
+// "Set Color" in a narrow window opens the group where it can be seen, even
+// when another window is wide.
+TEST_F(IkkunaTesti, ColourGroupWidensThisNarrowWindowWhateverOthersAre) {
+    LaskuriIkkuna* kapea = Avaa();
+    LaskuriIkkuna* levea = app->CreateNewWindow();
+    levea->_MenuNaytaPaperinauha_Action();
+    ASSERT_EQ(levea->Leveys(), LaskuriIkkuna::LeveaLeveys);
+    ASSERT_EQ(kapea->Leveys(), LaskuriIkkuna::KapeaLeveys);
+
+    kapea->Varisaato();
+    EXPECT_EQ(kapea->Leveys(), LaskuriIkkuna::LeveaLeveys);
+    EXPECT_LE(kapea->GroupBox1->geometry().right(), kapea->Leveys());
+    kapea->Varisaato();
+    EXPECT_EQ(kapea->Leveys(), LaskuriIkkuna::KapeaLeveys);
+
+    // And the other way round: a wide window stays wide although the setting says narrow.
+    app->LeveaIkkuna = false;
+    levea->Varisaato();
+    levea->Varisaato();
+    EXPECT_EQ(levea->Leveys(), LaskuriIkkuna::LeveaLeveys);
+}
+
