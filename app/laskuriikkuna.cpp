@@ -331,9 +331,16 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
     static const QPixmap tausta(QStringLiteral(":/PohjakuvaHarmaa.png"));
     g.drawTiledPixmap(Sisalto->rect(), tausta);
     const auto a = static_cast<std::size_t>(LaadunValinta());
-    PiirraIkkunanTausta(g, Sisalto->size(), PohjanVariSavy, Kangas[0]->geometry(),
-                        Kangas[4]->geometry(), NumeroNappis->geometry(), Lista[a]->geometry(),
-                        Nauhaotsikko->geometry());
+    // The plate spans the shown panels; a hidden panel keeps its old place.
+    QRect ensimmainen;
+    QRect viimeinen;
+    for (const auto* k : Kangas) {
+        if (k->isHidden()) continue;
+        if (ensimmainen.isNull()) ensimmainen = k->geometry();
+        viimeinen = k->geometry();
+    }
+    PiirraIkkunanTausta(g, Sisalto->size(), PohjanVariSavy, ensimmainen, viimeinen,
+                        NumeroNappis->geometry(), Lista[a]->geometry(), Nauhaotsikko->geometry());
 }
 
 void LaskuriIkkuna::LuvutNauhoille() {

@@ -271,3 +271,19 @@ TEST_F(IkkunaTesti, ColourGroupWidensThisNarrowWindowWhateverOthersAre) {
     EXPECT_EQ(levea->Leveys(), LaskuriIkkuna::LeveaLeveys);
 }
 
+// The dark plate behind the panels ends below the last shown panel, leaving the
+// backdrop between it and the keypad's plate.
+TEST_F(IkkunaTesti, PanelPlateEndsAtTheLastShownPanel) {
+    AsetusVarasto(Polku()).KirjoitaTotuus("KatketytKentat4", true);
+    Kaynnista();
+    LaskuriIkkuna* w = Avaa();
+    ASSERT_EQ(w->Kangas[3]->geometry().bottom(), 140 + 34 - 1);
+    ASSERT_EQ(w->NumeroNappis->y(), 193);
+    const QImage kuva = w->Sisalto->grab().toImage();
+    // Rows 183..187 lie between the panel plate (to 182) and the keypad plate (from 188).
+    const QColor valissa = kuva.pixelColor(100, 185);
+    const QColor laatalla = kuva.pixelColor(100, 102); // between panels 1 and 2
+    EXPECT_GT(valissa.lightness(), 200);
+    EXPECT_LT(laatalla.lightness(), 200);
+}
+
