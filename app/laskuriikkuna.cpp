@@ -212,6 +212,9 @@ void LaskuriIkkuna::Avautuu() {
     AsetaLeveys(app.LeveaIkkuna ? LeveaLeveys : KapeaLeveys);
     ValitseLaatu(app.AktiivinenMitta);
     SaadaIkkunanKoko();
+    // The keypad's pica and fraction keys follow the unit the window opens
+    // with, as they would after a click on its panel.
+    AsetaElavatNappaimet(LaadunValinta());
     laskuri.AsetaKerroin(app.senttimillikerroin);
     GroupBox1->Varimaara->Etuteksti = Kielimoduli::k_korostusvari();
     GroupBox1->Varimaara1->Etuteksti = Kielimoduli::k_pohjavari();
