@@ -6,6 +6,7 @@
 #include "asetusvarasto.h"
 #include "kangas.h"
 #include "kielimoduli.h"
+#include "listaluokka.h"
 #include "nappaimistokangas.h"
 #include "naytto.h"
 #include "nayttokangas.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -26,15 +28,30 @@
 
 namespace {
 
+// Whether the line edit would insert the key's text. X11 hands a Ctrl+letter
+// over with its control character as the text (Ctrl+C comes as "\x03", the
+// code of Enter), and Ctrl+1 with a plain "1"; neither types anything.
+bool Kirjoittaa(const QKeyEvent* e) {
+    const QString teksti = e->text();
+    if (teksti.isEmpty() || !teksti.at(0).isPrint()) return false;
+    const Qt::KeyboardModifiers mod = e->modifiers();
+    return mod != Qt::ControlModifier && mod != (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// The named keys are told by the key itself, never by the text they carry:
+// Return and Enter both carry "\r", Backspace "\b".
 Nappain NappainTapahtumasta(const QKeyEvent* e) {
     Nappain n;
-    n.merkki = e->text().toStdString();
+    if (Kirjoittaa(e)) {
+        n.merkki = e->text().toStdString();
+        n.koodi = static_cast<int>(e->text().at(0).unicode());
+    }
     switch (e->key()) {
     case Qt::Key_Clear: n.koodi = KoodiClear; break;
     case Qt::Key_Return: n.koodi = KoodiReturn; break;
     case Qt::Key_Enter: n.koodi = KoodiEnter; break;
     case Qt::Key_Backspace: n.koodi = KoodiBackspace; break;
-    default: n.koodi = e->text().isEmpty() ? 0 : static_cast<int>(e->text().at(0).unicode()); break;
+    default: break;
     }
     return n;
 }
@@ -171,13 +188,41 @@ bool LaskuriIkkuna::Event_KeyDown(int avain) {
     return false;
 }
 
+void LaskuriIkkuna::AvaaPaneelinValikko() {
+    NayttoKangasLuokka* paneeli = Kangas[static_cast<std::size_t>(LaadunValinta())];
+    const QPoint kohta(0, paneeli->height());
+    QContextMenuEvent pyynto(QContextMenuEvent::Keyboard, kohta, paneeli->mapToGlobal(kohta));
+    QApplication::sendEvent(paneeli, &pyynto);
+}
+
 bool LaskuriIkkuna::eventFilter(QObject* kohde, QEvent* e) {
     const QEvent::Type tyyppi = e->type();
     if (tyyppi != QEvent::KeyPress && tyyppi != QEvent::KeyRelease &&
-        tyyppi != QEvent::ShortcutOverride)
+        tyyppi != QEvent::ShortcutOverride && tyyppi != QEvent::ContextMenu)
         return false;
     auto* ohjain = qobject_cast<QWidget*>(kohde);
     if (!ohjain || ohjain->window() != this) return false;
+    // A context menu asked for from the keyboard (X11 turns the Menu key into
+    // one for the focused control; Shift+F10 is made into the same here) would
+    // open the hidden text field's editing menu off the window's edge, or no
+    // menu at all on a slider. The active panel's menu is what the user can see
+    // and use; the tapes and the panels keep their own.
+    if (tyyppi == QEvent::KeyPress) {
+        const auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_F10 && ke->modifiers() == Qt::ShiftModifier) {
+            const QPoint kohta = ohjain->rect().center();
+            QContextMenuEvent pyynto(QContextMenuEvent::Keyboard, kohta, ohjain->mapToGlobal(kohta));
+            QApplication::sendEvent(ohjain, &pyynto);
+            return true;
+        }
+    }
+    if (tyyppi == QEvent::ContextMenu) {
+        if (static_cast<QContextMenuEvent*>(e)->reason() != QContextMenuEvent::Keyboard) return false;
+        for (QWidget* w = ohjain; w && w != this; w = w->parentWidget())
+            if (qobject_cast<ListaLuokka*>(w) || qobject_cast<NayttoKangasLuokka*>(w)) return false;
+        AvaaPaneelinValikko();
+        return true;
+    }
     if (tyyppi == QEvent::ShortcutOverride) {
         // A shortcut is about to be looked up: the menu bar must be as it would
         // be if the user had opened the menu.

@@ -153,7 +153,10 @@ void LaskuriIkkuna::LuoOhjaimet() {
     PopupMenu1 = new QComboBox(Sisalto);
     PopupMenu1->setGeometry(PopupAlue);
     PopupMenu1->addItems({"tuuma", "cm", "piste", "pica", "fraktaalituuma"});
+    // Parked outside the window, the popup and the put-away colour group are
+    // hidden as well, so that neither Tab nor assistive technology finds them.
     PopupMenu1->setFocusPolicy(Qt::NoFocus);
+    PopupMenu1->hide();
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this,
             [this](int r) { PopupMenu1_SelectionChanged(r); });
 
@@ -187,6 +190,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
 
     GroupBox1 = new VariRyhma(Sisalto);
     GroupBox1->move(RyhmaPiilossa);
+    GroupBox1->hide();
     GroupBox1->suljin->Painettu = [this] { Varisaato(); };
     connect(GroupBox1->Slider1, &QSlider::valueChanged, this, [this](int v) { Slider1_ValueChanged(v); });
     connect(GroupBox1->Slider2, &QSlider::valueChanged, this, [this](int v) { Slider2_ValueChanged(v); });
@@ -208,6 +212,9 @@ void LaskuriIkkuna::Avautuu() {
     AsetaLeveys(app.LeveaIkkuna ? LeveaLeveys : KapeaLeveys);
     ValitseLaatu(app.AktiivinenMitta);
     SaadaIkkunanKoko();
+    // The keypad's pica and fraction keys follow the unit the window opens
+    // with, as they would after a click on its panel.
+    AsetaElavatNappaimet(LaadunValinta());
     laskuri.AsetaKerroin(app.senttimillikerroin);
     GroupBox1->Varimaara->Etuteksti = Kielimoduli::k_korostusvari();
     GroupBox1->Varimaara1->Etuteksti = Kielimoduli::k_pohjavari();
@@ -303,16 +310,19 @@ void LaskuriIkkuna::SaadaIkkunanKoko() {
 void LaskuriIkkuna::Varisaato() {
     const int h = Korkeus();
     if (GroupBox1->x() < 0) {
-        if (app.LeveaIkkuna) {
+        // This window's own width decides: another window may have changed the shared setting.
+        if (Leveys() != KapeaLeveys) {
             LeveaEnnenVarisaatoa = true;
         } else {
             LeveaEnnenVarisaatoa = false;
             AsetaLeveys(LeveaLeveys);
         }
         GroupBox1->move(RyhmanVasen, h - RyhmanYlaVahennys);
+        GroupBox1->show();
         for (auto* lista : Lista) lista->resize(lista->width(), h - NauhaVahennysVareilla);
     } else {
         GroupBox1->move(RyhmaPiiloon, GroupBox1->y());
+        GroupBox1->hide();
         for (auto* lista : Lista) lista->resize(lista->width(), h - NauhaVahennys);
         if (!LeveaEnnenVarisaatoa) AsetaLeveys(KapeaLeveys);
     }
@@ -324,9 +334,16 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
     static const QPixmap tausta(QStringLiteral(":/PohjakuvaHarmaa.png"));
     g.drawTiledPixmap(Sisalto->rect(), tausta);
     const auto a = static_cast<std::size_t>(LaadunValinta());
-    PiirraIkkunanTausta(g, Sisalto->size(), PohjanVariSavy, Kangas[0]->geometry(),
-                        Kangas[4]->geometry(), NumeroNappis->geometry(), Lista[a]->geometry(),
-                        Nauhaotsikko->geometry());
+    // The plate spans the shown panels; a hidden panel keeps its old place.
+    QRect ensimmainen;
+    QRect viimeinen;
+    for (const auto* k : Kangas) {
+        if (k->isHidden()) continue;
+        if (ensimmainen.isNull()) ensimmainen = k->geometry();
+        viimeinen = k->geometry();
+    }
+    PiirraIkkunanTausta(g, Sisalto->size(), PohjanVariSavy, ensimmainen, viimeinen,
+                        NumeroNappis->geometry(), Lista[a]->geometry(), Nauhaotsikko->geometry());
 }
 
 void LaskuriIkkuna::LuvutNauhoille() {

@@ -135,6 +135,8 @@ private:
     void Slider1_ValueChanged(int v);
     void Slider2_ValueChanged(int v);
     bool Event_KeyDown(int avain);
+    // The active panel's context menu, opened from the keyboard.
+    void AvaaPaneelinValikko();
 
     App& app;
     std::unique_ptr<Kentta> kentta;
