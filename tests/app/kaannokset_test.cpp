@@ -131,10 +131,13 @@ TEST_P(KielenValinta, FirstTranslatedLanguageUnlessEnglishComesFirst) {
 const Valinta valinnat[] = {
     {"Finnish", {"fi"}, "fi"},
     {"FinnishWithRegion", {"fi-FI"}, "fi"},
+    {"FinnishWithScript", {"fi-Latn-FI", "fi-FI", "fi"}, "fi"},
     {"UntranslatedSkipped", {"sv-SE", "de-AT", "fi"}, "de"},
     {"EnglishFirstWins", {"en-US", "fi-FI"}, ""},
     {"NothingTranslated", {"sv", "nb"}, ""},
     {"NoLanguages", {}, ""},
+    // What Qt lists for LANG=C without LANGUAGE.
+    {"CLocale", {"C"}, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Kaannokset, KielenValinta, testing::ValuesIn(valinnat),
                          [](const auto& i) { return std::string(i.param.nimi); });
