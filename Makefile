@@ -13,7 +13,8 @@ endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 PACKAGES := make cmake g++ qt6-base-dev libgtest-dev libbenchmark-dev \
-            fonts-dejavu-core xvfb xauth poppler-utils libxcb1-dev
+            fonts-dejavu-core xvfb xauth poppler-utils libxcb1-dev \
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 
 .PHONY: all deps configure build run test bench clean
 

@@ -56,20 +56,37 @@ Nappain NappainTapahtumasta(const QKeyEvent* e) {
     return n;
 }
 
+// The panel menu's items are chosen by id, the Kielimoduli key of their text,
+// so that no translation can change which command an item runs.
+struct PaneelinKohta {
+    const char* tunnus;
+    QString (*teksti)();
+};
+
+constexpr PaneelinKohta KohtaKopioi{"kMenuKopioi", &Kielimoduli::kMenuKopioi};
+constexpr PaneelinKohta KohtaSijoita{"kMenuSijoita", &Kielimoduli::kMenuSijoita};
+constexpr PaneelinKohta KohtaAsetaVari{"k_aseta_vari", &Kielimoduli::k_aseta_vari};
+
 struct YksikkoKohdat {
-    QString (*nayta)();
-    QString (*katke)();
+    PaneelinKohta nayta;
+    PaneelinKohta katke;
 };
 
 const std::array<YksikkoKohdat, 5>& Yksikkokohdat() {
     static const std::array<YksikkoKohdat, 5> kohdat = {{
-        {&Kielimoduli::k_nayta_desimaalituuma, &Kielimoduli::k_katke_desimaalituuma},
-        {&Kielimoduli::k_nayta_cm, &Kielimoduli::k_katke_cm},
-        {&Kielimoduli::k_nayta_piste, &Kielimoduli::k_katke_piste},
-        {&Kielimoduli::k_nayta_pica, &Kielimoduli::k_katke_pica},
-        {&Kielimoduli::k_nayta_murtolukutuuma, &Kielimoduli::k_katke_fraktaalituuma},
+        {{"k_nayta_desimaalituuma", &Kielimoduli::k_nayta_desimaalituuma},
+         {"k_katke_desimaalituuma", &Kielimoduli::k_katke_desimaalituuma}},
+        {{"k_nayta_cm", &Kielimoduli::k_nayta_cm}, {"k_katke_cm", &Kielimoduli::k_katke_cm}},
+        {{"k_nayta_piste", &Kielimoduli::k_nayta_piste}, {"k_katke_piste", &Kielimoduli::k_katke_piste}},
+        {{"k_nayta_pica", &Kielimoduli::k_nayta_pica}, {"k_katke_pica", &Kielimoduli::k_katke_pica}},
+        {{"k_nayta_murtolukutuuma", &Kielimoduli::k_nayta_murtolukutuuma},
+         {"k_katke_fraktaalituuma", &Kielimoduli::k_katke_fraktaalituuma}},
     }};
     return kohdat;
+}
+
+void Lisaa(QMenu& valikko, const PaneelinKohta& kohta) {
+    valikko.addAction(kohta.teksti())->setData(QString::fromLatin1(kohta.tunnus));
 }
 
 } // namespace
@@ -114,28 +131,28 @@ bool LaskuriIkkuna::Kangas_MouseDown(int u) {
 void LaskuriIkkuna::Kangas_ConstructContextualMenu(QMenu& valikko) {
     int katketty = 0;
     for (bool k : app.KatketytKentat) katketty += k ? 1 : 0;
-    valikko.addAction(Kielimoduli::kMenuKopioi());
-    valikko.addAction(Kielimoduli::kMenuSijoita());
+    Lisaa(valikko, KohtaKopioi);
+    Lisaa(valikko, KohtaSijoita);
     valikko.addSeparator();
-    valikko.addAction(Kielimoduli::k_aseta_vari());
+    Lisaa(valikko, KohtaAsetaVari);
     valikko.addSeparator();
     for (std::size_t i = 0; i < 5; ++i) {
-        if (app.KatketytKentat[i]) valikko.addAction(Yksikkokohdat()[i].nayta());
-        else if (katketty < 4) valikko.addAction(Yksikkokohdat()[i].katke());
+        if (app.KatketytKentat[i]) Lisaa(valikko, Yksikkokohdat()[i].nayta);
+        else if (katketty < 4) Lisaa(valikko, Yksikkokohdat()[i].katke);
     }
 }
 
-void LaskuriIkkuna::Kangas_ContextualMenuItemSelected(int u, const QString& teksti) {
-    auto sama = [&teksti](const QString& t) { return teksti.compare(t, Qt::CaseInsensitive) == 0; };
+void LaskuriIkkuna::Kangas_ContextualMenuItemSelected(int u, const QString& tunnus) {
+    auto on = [&tunnus](const PaneelinKohta& kohta) { return tunnus == QLatin1String(kohta.tunnus); };
     QClipboard* leikepoyta = QApplication::clipboard();
     const NayttoArvo& malli = laskuri.Kangas(static_cast<std::size_t>(u));
-    if (sama(Kielimoduli::kMenuKopioi())) {
+    if (on(KohtaKopioi)) {
         const std::string arvo = u <= 2 ? numeroteksti::LokaaliTeksti(malli.SyotettyLuku)
                                         : malli.SyotettyLukuTekstina;
         leikepoyta->setText(QString::fromStdString(arvo));
         return;
     }
-    if (sama(Kielimoduli::kMenuSijoita())) {
+    if (on(KohtaSijoita)) {
         const QMimeData* sisalto = leikepoyta->mimeData();
         if (sisalto && sisalto->hasText()) {
             const QString liitettava = leikepoyta->text();
@@ -144,13 +161,13 @@ void LaskuriIkkuna::Kangas_ContextualMenuItemSelected(int u, const QString& teks
         }
         return;
     }
-    if (sama(Kielimoduli::k_aseta_vari())) {
+    if (on(KohtaAsetaVari)) {
         Varisaato();
         return;
     }
     for (std::size_t i = 0; i < 5; ++i) {
-        const bool nayta = sama(Yksikkokohdat()[i].nayta());
-        if (!nayta && !sama(Yksikkokohdat()[i].katke())) continue;
+        const bool nayta = on(Yksikkokohdat()[i].nayta);
+        if (!nayta && !on(Yksikkokohdat()[i].katke)) continue;
         app.KatketytKentat[i] = !nayta;
         app.UserPrefs().KirjoitaTotuus(PreferenceModule::KatketytKentatAvain(static_cast<int>(i)), !nayta);
         SaadaIkkunanKoko();

@@ -130,7 +130,7 @@ private:
     void TimerPoistaTummennus_Action();
     bool Kangas_MouseDown(int u);
     void Kangas_ConstructContextualMenu(QMenu& valikko);
-    void Kangas_ContextualMenuItemSelected(int u, const QString& teksti);
+    void Kangas_ContextualMenuItemSelected(int u, const QString& tunnus);
     void PopupMenu1_SelectionChanged(int r);
     void Slider1_ValueChanged(int v);
     void Slider2_ValueChanged(int v);

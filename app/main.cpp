@@ -1,6 +1,7 @@
 // Pintorel's entry point: the batch mode when options are given, else the window.
 #include "asetusvarasto.h"
 #include "eraajo.h"
+#include "kaannokset.h"
 #include "kielimoduli.h"
 #include "kiinteat.h"
 #include "lokaali.h"
@@ -53,6 +54,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Pintorel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Versio));
     numeroteksti::AsetaErotinLahde(&LokaalinErotin);
+    // The batch mode above never gets here: its output stays in English for the
+    // scripts that read it.
+    const Kaannokset kaannokset(QLocale::system().uiLanguages());
     kiinteat::AsetaKaannosHaku(&KaannaStd);
 
     App app(std::make_unique<AsetusVarasto>());

@@ -22,9 +22,8 @@ App::App(std::unique_ptr<AsetusVarasto> v, QObject* parent) : QObject(parent), v
     };
     dialogit.tietoja = [](QWidget* vanhempi) {
         QMessageBox::about(vanhempi, Kielimoduli::kMenuTietojaOhjelmasta(),
-                           QStringLiteral("<b>Pintorel</b> %1<p>A measurement calculator for "
-                                          "people who lay out printed pages.</p>")
-                               .arg(QString::fromLatin1(Versio)));
+                           QStringLiteral("<b>Pintorel</b> %1<p>%2</p>")
+                               .arg(QString::fromLatin1(Versio), Kielimoduli::kTietojaKuvaus().toHtmlEscaped()));
     };
 }
 

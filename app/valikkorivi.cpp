@@ -113,7 +113,7 @@ const std::vector<Valikkokuvaus>& MainMenuBar() {
           {"EditValitseVari", &k_aseta_vari, ""}}},
         {"MenuNayta", &kMenuNayta,
          {{"MenuNaytaPaperinauha", &kNaytaPaperiNauha, "Cmd+T"},
-          {"ViewMenuMM_CM", [] { return Kirjain("mm <-> cm"); }, ""},
+          {"ViewMenuMM_CM", &kMenuMmCm, ""},
           {"UntitledSeparator", nullptr, ""},
           {"MenuDesituuma", [] { return Kirjain("Desituuma"); }, "Cmd+1"},
           {"MenuSentti", [] { return Kirjain("CM"); }, "Cmd+2"},
@@ -146,10 +146,12 @@ Valikkorivi::Valikkorivi(QMenuBar* rivi, App& a, LaskuriIkkuna& w) : app(a), ikk
             const QString nimi = QString::fromLatin1(kohta.nimi);
             QAction* toiminto = kohta.teksti ? valikko->addAction(kohta.teksti()) : valikko->addSeparator();
             toiminto->setObjectName(nimi);
+            // Commands go by this id, never by the (translated) text.
+            toiminto->setData(nimi);
             toiminto->setShortcut(Pikanappain(kohta.pikanappain));
             toiminto->setShortcutContext(Qt::WindowShortcut);
             if (YksikkoKohdat().contains(nimi)) toiminto->setCheckable(true);
-            const auto kasittelija = Kasittelijat().value(nimi);
+            const auto kasittelija = Kasittelijat().value(toiminto->data().toString());
             if (kasittelija)
                 QObject::connect(toiminto, &QAction::triggered, &ikkuna,
                                  [this, kasittelija] { kasittelija(app, ikkuna); });

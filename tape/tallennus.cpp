@@ -1,6 +1,7 @@
 // The tape as a text file, written through QSaveFile.
 #include "tallennus.h"
 
+#include "kielimoduli.h"
 #include "laskuri.h"
 
 #include <QFileDialog>
@@ -81,9 +82,8 @@ bool TallennaNauha(QWidget* vanhempi, const Laskuri& laskuri, int yksikko, const
     }
     if (!onnistui) {
         if (syy.isEmpty()) syy = tiedosto.errorString();
-        ilmoita(vanhempi, QStringLiteral("Save Tape"),
-                QStringLiteral("The tape could not be saved to \"%1\": %2")
-                    .arg(QDir::toNativeSeparators(polku), syy));
+        ilmoita(vanhempi, Kielimoduli::kTallennusVirheOtsikko(),
+                Kielimoduli::kTallennusVirhe().arg(QDir::toNativeSeparators(polku), syy));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // The print layout of the tapes.
 #include "tulostus.h"
 
+#include "kielimoduli.h"
 #include "laskuri.h"
 #include "numeroteksti.h"
 
@@ -79,7 +80,7 @@ int TulostaSarakkeet(QPainter* g, QPagedPaintDevice* laite, const std::vector<Tu
         g->setFont(fontti);
     };
     auto alatunniste = [&](int sivu) {
-        const QString teksti = QStringLiteral("- %1 -").arg(sivu);
+        const QString teksti = Kielimoduli::kSivunumero().arg(sivu);
         const double w = mitat.horizontalAdvance(teksti);
         g->drawText(QPointF(leveys / 2 - w / 2, korkeus - AlatunnisteNosto), teksti);
     };

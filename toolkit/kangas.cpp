@@ -1,5 +1,6 @@
 #include "kangas.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -30,8 +31,12 @@ QMenu* Kangas::RakennaKontekstivalikko(QPoint kohta) {
     return valikko.get();
 }
 
-void Kangas::ValitseKontekstista(const QString& itemText) {
-    if (ContextualMenuItemSelected) ContextualMenuItemSelected(itemText);
+void Kangas::ValitseKontekstista(const QString& itemId) {
+    if (ContextualMenuItemSelected) ContextualMenuItemSelected(itemId);
+}
+
+QString Kangas::KohdanTunnus(const QAction& kohta) {
+    return kohta.data().isValid() ? kohta.data().toString() : kohta.text();
 }
 
 void Kangas::AvaaKontekstivalikko(QPoint kohta, QPoint globaali) {
@@ -41,8 +46,8 @@ void Kangas::AvaaKontekstivalikko(QPoint kohta, QPoint globaali) {
                                               [](QAction* a) { return !a->isSeparator(); });
     if (!jotainValittavaa) return;
     QAction* valittu = NaytaValikko ? NaytaValikko(*menu, globaali) : menu->exec(globaali);
-    // The choice is named by its text, so copy it before anything can rebuild the menu.
-    if (valittu) ValitseKontekstista(QString(valittu->text()));
+    // The id is copied before anything can rebuild the menu.
+    if (valittu) ValitseKontekstista(KohdanTunnus(*valittu));
 }
 
 void Kangas::Paint(QPainter& g) {

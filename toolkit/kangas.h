@@ -26,8 +26,10 @@ public:
     std::function<void(QPoint)> MouseUp;
     // Fills the menu of a contextual click; an item whose text is "-" becomes a separator.
     std::function<void(QMenu&, QPoint)> ConstructContextualMenu;
-    // The chosen item, named by its text.
-    std::function<void(const QString& itemText)> ContextualMenuItemSelected;
+    // The chosen item, named by its id: the action's data() as text, or its
+    // text for an item given no id. Ids keep a translated text from changing
+    // which command runs.
+    std::function<void(const QString& itemId)> ContextualMenuItemSelected;
 
     // How the built menu is shown; returns the chosen action or nullptr. Unset,
     // the menu pops up modally at the given global point. Tests replace it.
@@ -39,8 +41,10 @@ public:
     // Builds the context menu for a click at `kohta` (canvas pixels). The menu
     // belongs to the canvas and lives until the next build.
     QMenu* RakennaKontekstivalikko(QPoint kohta);
-    // Acts as if the item of that text had been chosen from the context menu.
-    void ValitseKontekstista(const QString& itemText);
+    // Acts as if the item of that id had been chosen from the context menu.
+    void ValitseKontekstista(const QString& itemId);
+    // The id an item of the context menu is chosen by.
+    static QString KohdanTunnus(const QAction& kohta);
 
     // A plain press and its release; subclasses that act on presses themselves
     // override these. The defaults call MouseDown and MouseUp.

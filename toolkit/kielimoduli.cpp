@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 QString Kaanna(const char* avain, const char* oletus) {
-    const QString kaannos = QCoreApplication::translate("Pintorel", avain);
-    // Without a translation Qt hands back the key itself.
-    if (kaannos == QString::fromUtf8(avain)) return QString::fromUtf8(oletus);
+    const QString kaannos = qtTrId(avain);
+    // Without a translation Qt hands back the id itself.
+    if (kaannos == QLatin1String(avain)) return QString::fromUtf8(oletus);
     return kaannos;
 }
 
@@ -16,112 +18,170 @@ std::string KaannaStd(std::string_view avain, std::string_view oletus) {
 }
 
 namespace Kielimoduli {
-QString kMenuArkisto() {
-    return Kaanna("Kielimoduli.kMenuArkisto", "File");
+
+const std::vector<Avain>& KaikkiAvaimet() {
+    // The one list of ids and English texts. lupdate reads each id from
+    // QT_TRID_NOOP and its source text from the //% line above it, so the two
+    // texts of a row are kept the same (a test compares them with the .ts files).
+    static const std::vector<Avain> avaimet = {
+        //% "File"
+        {QT_TRID_NOOP("Kielimoduli.kMenuArkisto"), "File"},
+        //% "New"
+        {QT_TRID_NOOP("Kielimoduli.kMenuUusi"), "New"},
+        //% "Close"
+        {QT_TRID_NOOP("Kielimoduli.kMenuSulje"), "Close"},
+        //% "Save Tape As…"
+        {QT_TRID_NOOP("Kielimoduli.kMenuTallennaNauha"), "Save Tape As…"},
+        //% "Page Setup…"
+        {QT_TRID_NOOP("Kielimoduli.kMenuArkinMaarittely"), "Page Setup…"},
+        //% "Print Tape…"
+        {QT_TRID_NOOP("Kielimoduli.kMenuTulostaNauha"), "Print Tape…"},
+        //% "Quit"
+        {QT_TRID_NOOP("Kielimoduli.kMenuLopetaOhjelma"), "Quit"},
+        //% "Edit"
+        {QT_TRID_NOOP("Kielimoduli.kMenuMuokkaa"), "Edit"},
+        //% "Undo"
+        {QT_TRID_NOOP("Kielimoduli.kMenuPeru"), "Undo"},
+        //% "Cut"
+        {QT_TRID_NOOP("Kielimoduli.kMenuLeikkaa"), "Cut"},
+        //: Edit menu and context menus; the copy-special item appends two spaces and the quoted value
+        //% "Copy"
+        {QT_TRID_NOOP("Kielimoduli.kMenuKopioi"), "Copy"},
+        //% "Paste"
+        {QT_TRID_NOOP("Kielimoduli.kMenuSijoita"), "Paste"},
+        //% "Delete"
+        {QT_TRID_NOOP("Kielimoduli.kMenuPoista"), "Delete"},
+        //% "Select All"
+        {QT_TRID_NOOP("Kielimoduli.kMenuValitseKaikki"), "Select All"},
+        //% "About Pintorel"
+        {QT_TRID_NOOP("Kielimoduli.kMenuTietojaOhjelmasta"), "About Pintorel"},
+        //% "View"
+        {QT_TRID_NOOP("Kielimoduli.kMenuNayta"), "View"},
+        //% "Show Paper Tape"
+        {QT_TRID_NOOP("Kielimoduli.kNaytaPaperiNauha"), "Show Paper Tape"},
+        //% "Hide Paper Tape"
+        {QT_TRID_NOOP("Kielimoduli.kKatkePaperinauha"), "Hide Paper Tape"},
+        //% "Hide decimal inch"
+        {QT_TRID_NOOP("Kielimoduli.k_katke_desimaalituuma"), "Hide decimal inch"},
+        //: Display panel context menu; "cm" is left as it is (it reads cm even while millimetres are shown)
+        //% "Hide cm"
+        {QT_TRID_NOOP("Kielimoduli.k_katke_cm"), "Hide cm"},
+        //% "Hide pt"
+        {QT_TRID_NOOP("Kielimoduli.k_katke_piste"), "Hide pt"},
+        //% "Hide pica"
+        {QT_TRID_NOOP("Kielimoduli.k_katke_pica"), "Hide pica"},
+        //% "Hide fractional inch"
+        {QT_TRID_NOOP("Kielimoduli.k_katke_fraktaalituuma"), "Hide fractional inch"},
+        //% "Show decimal inch"
+        {QT_TRID_NOOP("Kielimoduli.k_nayta_desimaalituuma"), "Show decimal inch"},
+        //: Display panel context menu; "cm" is left as it is
+        //% "Show cm"
+        {QT_TRID_NOOP("Kielimoduli.k_nayta_cm"), "Show cm"},
+        //% "Show pt"
+        {QT_TRID_NOOP("Kielimoduli.k_nayta_piste"), "Show pt"},
+        //% "Show pica"
+        {QT_TRID_NOOP("Kielimoduli.k_nayta_pica"), "Show pica"},
+        //% "Show fractional inch"
+        {QT_TRID_NOOP("Kielimoduli.k_nayta_murtolukutuuma"), "Show fractional inch"},
+        //: Shows the two hue sliders of the colour theme
+        //% "Set Color"
+        {QT_TRID_NOOP("Kielimoduli.k_aseta_vari"), "Set Color"},
+        //: Caption of the background hue slider (narrow space)
+        //% "Background Color"
+        {QT_TRID_NOOP("Kielimoduli.k_pohjavari"), "Background Color"},
+        //: Caption of the highlight hue slider (narrow space)
+        //% "Highlight color"
+        {QT_TRID_NOOP("Kielimoduli.k_korostusvari"), "Highlight color"},
+        //% "Window"
+        {QT_TRID_NOOP("Kielimoduli.k_WindowMenuLocalizedText"), "Window"},
+        //% "Minimize"
+        {QT_TRID_NOOP("Kielimoduli.k_MinimizeLocalizedText"), "Minimize"},
+        //% "Zoom"
+        {QT_TRID_NOOP("Kielimoduli.k_ZoomLocalizedText"), "Zoom"},
+        //% "Bring All To Front"
+        {QT_TRID_NOOP("Kielimoduli.k_BringAllToFrontLocalizedText"), "Bring All To Front"},
+        //% "Help"
+        {QT_TRID_NOOP("Kielimoduli.k_HelpMenuLocalizedText"), "Help"},
+        //: View menu item switching millimetres and centimetres; hidden
+        //% "mm <-> cm"
+        {QT_TRID_NOOP("Kielimoduli.kMenuMmCm"), "mm <-> cm"},
+        //% "A measurement calculator for people who lay out printed pages."
+        {QT_TRID_NOOP("Kielimoduli.kTietojaKuvaus"), "A measurement calculator for people who lay out printed pages."},
+        //: Footer of a printed page; %1 is the page number
+        //% "- %1 -"
+        {QT_TRID_NOOP("Kielimoduli.kSivunumero"), "- %1 -"},
+        //% "Save Tape"
+        {QT_TRID_NOOP("Kielimoduli.kTallennusVirheOtsikko"), "Save Tape"},
+        //: %1 is the file, %2 the reason the system gives
+        //% "The tape could not be saved to \"%1\": %2"
+        {QT_TRID_NOOP("Kielimoduli.kTallennusVirhe"), "The tape could not be saved to \"%1\": %2"},
+        // core's unit labels, looked up through KaannaStd.
+        //: Unit label: as is on the display panel; menus and the tape header capitalise each word
+        //% "decimal inch"
+        {QT_TRID_NOOP("kiinteat.k_decimal_inch"), "decimal inch"},
+        //: Unit label of the typographic point: as is on the display panel; menus and the tape header capitalise each word
+        //% "pt"
+        {QT_TRID_NOOP("kiinteat.k_piste"), "pt"},
+        //: Unit label: as is on the display panel; menus and the tape header capitalise each word
+        //% "pica"
+        {QT_TRID_NOOP("kiinteat.k_pica"), "pica"},
+        //: Unit label: as is on the display panel; menus and the tape header capitalise each word
+        //% "fractional inch"
+        {QT_TRID_NOOP("kiinteat.k_fractional_inch"), "fractional inch"},
+    };
+    return avaimet;
 }
-QString kMenuUusi() {
-    return Kaanna("Kielimoduli.kMenuUusi", "New");
+
+namespace {
+
+QString Teksti(const char* avain) {
+    for (const Avain& a : KaikkiAvaimet())
+        if (std::strcmp(a.avain, avain) == 0) return Kaanna(a.avain, a.oletus);
+    return QString::fromLatin1(avain);
 }
-QString kMenuSulje() {
-    return Kaanna("Kielimoduli.kMenuSulje", "Close");
-}
-QString kMenuTallennaNauha() {
-    return Kaanna("Kielimoduli.kMenuTallennaNauha", "Save Tape As…");
-}
-QString kMenuArkinMaarittely() {
-    return Kaanna("Kielimoduli.kMenuArkinMaarittely", "Page Setup…");
-}
-QString kMenuTulostaNauha() {
-    return Kaanna("Kielimoduli.kMenuTulostaNauha", "Print Tape…");
-}
-QString kMenuLopetaOhjelma() {
-    return Kaanna("Kielimoduli.kMenuLopetaOhjelma", "Quit");
-}
-QString kMenuMuokkaa() {
-    return Kaanna("Kielimoduli.kMenuMuokkaa", "Edit");
-}
-QString kMenuPeru() {
-    return Kaanna("Kielimoduli.kMenuPeru", "Undo");
-}
-QString kMenuLeikkaa() {
-    return Kaanna("Kielimoduli.kMenuLeikkaa", "Cut");
-}
-QString kMenuKopioi() {
-    return Kaanna("Kielimoduli.kMenuKopioi", "Copy");
-}
-QString kMenuSijoita() {
-    return Kaanna("Kielimoduli.kMenuSijoita", "Paste");
-}
-QString kMenuPoista() {
-    return Kaanna("Kielimoduli.kMenuPoista", "Delete");
-}
-QString kMenuValitseKaikki() {
-    return Kaanna("Kielimoduli.kMenuValitseKaikki", "Select All");
-}
-QString kMenuTietojaOhjelmasta() {
-    return Kaanna("Kielimoduli.kMenuTietojaOhjelmasta", "About Pintorel");
-}
-QString kMenuNayta() {
-    return Kaanna("Kielimoduli.kMenuNayta", "View");
-}
-QString kNaytaPaperiNauha() {
-    return Kaanna("Kielimoduli.kNaytaPaperiNauha", "Show Paper Tape");
-}
-QString kKatkePaperinauha() {
-    return Kaanna("Kielimoduli.kKatkePaperinauha", "Hide Paper Tape");
-}
-QString k_katke_desimaalituuma() {
-    return Kaanna("Kielimoduli.k_katke_desimaalituuma", "Hide decimal inch");
-}
-QString k_katke_cm() {
-    return Kaanna("Kielimoduli.k_katke_cm", "Hide cm");
-}
-QString k_katke_piste() {
-    return Kaanna("Kielimoduli.k_katke_piste", "Hide pt");
-}
-QString k_katke_pica() {
-    return Kaanna("Kielimoduli.k_katke_pica", "Hide pica");
-}
-QString k_katke_fraktaalituuma() {
-    return Kaanna("Kielimoduli.k_katke_fraktaalituuma", "Hide fractional inch");
-}
-QString k_nayta_desimaalituuma() {
-    return Kaanna("Kielimoduli.k_nayta_desimaalituuma", "Show decimal inch");
-}
-QString k_nayta_cm() {
-    return Kaanna("Kielimoduli.k_nayta_cm", "Show cm");
-}
-QString k_nayta_piste() {
-    return Kaanna("Kielimoduli.k_nayta_piste", "Show pt");
-}
-QString k_nayta_pica() {
-    return Kaanna("Kielimoduli.k_nayta_pica", "Show pica");
-}
-QString k_nayta_murtolukutuuma() {
-    return Kaanna("Kielimoduli.k_nayta_murtolukutuuma", "Show fractional inch");
-}
-QString k_aseta_vari() {
-    return Kaanna("Kielimoduli.k_aseta_vari", "Set Color");
-}
-QString k_pohjavari() {
-    return Kaanna("Kielimoduli.k_pohjavari", "Background Color");
-}
-QString k_korostusvari() {
-    return Kaanna("Kielimoduli.k_korostusvari", "Highlight color");
-}
-QString k_WindowMenuLocalizedText() {
-    return Kaanna("Kielimoduli.k_WindowMenuLocalizedText", "Window");
-}
-QString k_MinimizeLocalizedText() {
-    return Kaanna("Kielimoduli.k_MinimizeLocalizedText", "Minimize");
-}
-QString k_ZoomLocalizedText() {
-    return Kaanna("Kielimoduli.k_ZoomLocalizedText", "Zoom");
-}
-QString k_BringAllToFrontLocalizedText() {
-    return Kaanna("Kielimoduli.k_BringAllToFrontLocalizedText", "Bring All To Front");
-}
-QString k_HelpMenuLocalizedText() {
-    return Kaanna("Kielimoduli.k_HelpMenuLocalizedText", "Help");
-}
+
+} // namespace
+
+QString kMenuArkisto() { return Teksti("Kielimoduli.kMenuArkisto"); }
+QString kMenuUusi() { return Teksti("Kielimoduli.kMenuUusi"); }
+QString kMenuSulje() { return Teksti("Kielimoduli.kMenuSulje"); }
+QString kMenuTallennaNauha() { return Teksti("Kielimoduli.kMenuTallennaNauha"); }
+QString kMenuArkinMaarittely() { return Teksti("Kielimoduli.kMenuArkinMaarittely"); }
+QString kMenuTulostaNauha() { return Teksti("Kielimoduli.kMenuTulostaNauha"); }
+QString kMenuLopetaOhjelma() { return Teksti("Kielimoduli.kMenuLopetaOhjelma"); }
+QString kMenuMuokkaa() { return Teksti("Kielimoduli.kMenuMuokkaa"); }
+QString kMenuPeru() { return Teksti("Kielimoduli.kMenuPeru"); }
+QString kMenuLeikkaa() { return Teksti("Kielimoduli.kMenuLeikkaa"); }
+QString kMenuKopioi() { return Teksti("Kielimoduli.kMenuKopioi"); }
+QString kMenuSijoita() { return Teksti("Kielimoduli.kMenuSijoita"); }
+QString kMenuPoista() { return Teksti("Kielimoduli.kMenuPoista"); }
+QString kMenuValitseKaikki() { return Teksti("Kielimoduli.kMenuValitseKaikki"); }
+QString kMenuTietojaOhjelmasta() { return Teksti("Kielimoduli.kMenuTietojaOhjelmasta"); }
+QString kMenuNayta() { return Teksti("Kielimoduli.kMenuNayta"); }
+QString kNaytaPaperiNauha() { return Teksti("Kielimoduli.kNaytaPaperiNauha"); }
+QString kKatkePaperinauha() { return Teksti("Kielimoduli.kKatkePaperinauha"); }
+QString k_katke_desimaalituuma() { return Teksti("Kielimoduli.k_katke_desimaalituuma"); }
+QString k_katke_cm() { return Teksti("Kielimoduli.k_katke_cm"); }
+QString k_katke_piste() { return Teksti("Kielimoduli.k_katke_piste"); }
+QString k_katke_pica() { return Teksti("Kielimoduli.k_katke_pica"); }
+QString k_katke_fraktaalituuma() { return Teksti("Kielimoduli.k_katke_fraktaalituuma"); }
+QString k_nayta_desimaalituuma() { return Teksti("Kielimoduli.k_nayta_desimaalituuma"); }
+QString k_nayta_cm() { return Teksti("Kielimoduli.k_nayta_cm"); }
+QString k_nayta_piste() { return Teksti("Kielimoduli.k_nayta_piste"); }
+QString k_nayta_pica() { return Teksti("Kielimoduli.k_nayta_pica"); }
+QString k_nayta_murtolukutuuma() { return Teksti("Kielimoduli.k_nayta_murtolukutuuma"); }
+QString k_aseta_vari() { return Teksti("Kielimoduli.k_aseta_vari"); }
+QString k_pohjavari() { return Teksti("Kielimoduli.k_pohjavari"); }
+QString k_korostusvari() { return Teksti("Kielimoduli.k_korostusvari"); }
+QString k_WindowMenuLocalizedText() { return Teksti("Kielimoduli.k_WindowMenuLocalizedText"); }
+QString k_MinimizeLocalizedText() { return Teksti("Kielimoduli.k_MinimizeLocalizedText"); }
+QString k_ZoomLocalizedText() { return Teksti("Kielimoduli.k_ZoomLocalizedText"); }
+QString k_BringAllToFrontLocalizedText() { return Teksti("Kielimoduli.k_BringAllToFrontLocalizedText"); }
+QString k_HelpMenuLocalizedText() { return Teksti("Kielimoduli.k_HelpMenuLocalizedText"); }
+QString kMenuMmCm() { return Teksti("Kielimoduli.kMenuMmCm"); }
+QString kTietojaKuvaus() { return Teksti("Kielimoduli.kTietojaKuvaus"); }
+QString kSivunumero() { return Teksti("Kielimoduli.kSivunumero"); }
+QString kTallennusVirheOtsikko() { return Teksti("Kielimoduli.kTallennusVirheOtsikko"); }
+QString kTallennusVirhe() { return Teksti("Kielimoduli.kTallennusVirhe"); }
+
 } // namespace Kielimoduli

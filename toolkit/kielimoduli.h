@@ -1,13 +1,15 @@
-// Localised texts: looked up by key through Qt's translators, with the
-// English default when no translation is installed.
+// Localised texts: looked up by key through Qt's translators (id-based
+// catalogues, the key being the message id), with the English default when no
+// translation is installed.
 #pragma once
 
 #include <QString>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The translation of `avain` in the "Pintorel" context, or `oletus`.
+// The translation of the message id `avain`, or `oletus`.
 QString Kaanna(const char* avain, const char* oletus);
 // The same for core, whose lookup hook has exactly this form.
 std::string KaannaStd(std::string_view avain, std::string_view oletus);
@@ -50,4 +52,22 @@ QString k_MinimizeLocalizedText();
 QString k_ZoomLocalizedText();
 QString k_BringAllToFrontLocalizedText();
 QString k_HelpMenuLocalizedText();
+// The hidden cm/mm switch of the View menu.
+QString kMenuMmCm();
+// The About box's line under the name and version.
+QString kTietojaKuvaus();
+// The printed page's footer; %1 is the page number.
+QString kSivunumero();
+// The report of a tape that could not be saved: its title, and its text with
+// %1 the file and %2 the system's reason.
+QString kTallennusVirheOtsikko();
+QString kTallennusVirhe();
+
+struct Avain {
+    const char* avain;
+    const char* oletus;
+};
+// Every message id the program looks up, with its English default: the texts
+// above and core's unit labels ("kiinteat.…").
+const std::vector<Avain>& KaikkiAvaimet();
 } // namespace Kielimoduli

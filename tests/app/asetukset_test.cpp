@@ -25,7 +25,7 @@ TEST_F(IkkunaTesti, SettingsSurviveARestart) {
     w->GroupBox1->Slider1->setValue(35);
     w->GroupBox1->Slider2->setValue(60);
     w->_MenuNaytaPaperinauha_Action();
-    w->Kangas[0]->ValitseKontekstista("Hide pt");
+    w->Kangas[0]->ValitseKontekstista("k_katke_piste");
     {
         AsetusVarasto varasto(Polku());
         EXPECT_EQ(varasto.LueTeksti("AktiivinenMitta"), "3");

@@ -119,7 +119,7 @@ TEST_F(IkkunaTesti, HidingTheActiveUnitPicksTheLowestShown) {
     LaskuriIkkuna* w = Avaa();
     EXPECT_EQ(w->Korkeus(), 547);
     EXPECT_EQ(w->Leveys(), 247);
-    w->Kangas[0]->ValitseKontekstista("Hide decimal inch");
+    w->Kangas[0]->ValitseKontekstista("k_katke_desimaalituuma");
     EXPECT_EQ(w->LaadunValinta(), 1);
     EXPECT_EQ(w->Korkeus(), 511);
     EXPECT_EQ(AsetusVarasto(Polku()).LueTotuus("KatketytKentat0"), true);

@@ -49,7 +49,7 @@ TEST_F(IkkunaTesti, UnitShortcutsPickUnitsAndLiveKeys) {
 
 TEST_F(IkkunaTesti, UnitShortcutShowsAHiddenUnit) {
     LaskuriIkkuna* w = Avaa();
-    w->Kangas[0]->ValitseKontekstista("Hide pica");
+    w->Kangas[0]->ValitseKontekstista("k_katke_pica");
     EXPECT_EQ(w->Korkeus(), 511);
     Pikanappain(w, Qt::Key_4, Qt::ControlModifier);
     EXPECT_FALSE(w->Kangas[3]->isHidden());
@@ -182,7 +182,8 @@ TEST_F(IkkunaTesti, PanelMenuItemsFollowHiddenUnits) {
     QMenu* valikko = w->Kangas[2]->RakennaKontekstivalikko(QPoint(5, 5));
     EXPECT_EQ(Tekstit(valikko), QStringList({"Copy", "Paste", "-", "Set Color", "-", "Hide decimal inch",
                                              "Hide cm", "Hide pt", "Hide pica", "Hide fractional inch"}));
-    for (const char* t : {"Hide decimal inch", "Hide cm", "Hide pt", "Hide pica"}) w->Kangas[4]->ValitseKontekstista(t);
+    for (const char* t : {"k_katke_desimaalituuma", "k_katke_cm", "k_katke_piste", "k_katke_pica"})
+        w->Kangas[4]->ValitseKontekstista(t);
     valikko = w->Kangas[4]->RakennaKontekstivalikko(QPoint(5, 5));
     EXPECT_EQ(Tekstit(valikko), QStringList({"Copy", "Paste", "-", "Set Color", "-", "Show decimal inch",
                                              "Show cm", "Show pt", "Show pica"}));
@@ -193,24 +194,24 @@ TEST_F(IkkunaTesti, PanelMenuItemsFollowHiddenUnits) {
 TEST_F(IkkunaTesti, PanelCopyPasteAndSetColor) {
     LaskuriIkkuna* w = Avaa();
     Kirjoita(w, "1.23456789");
-    w->Kangas[0]->ValitseKontekstista("copy");
+    w->Kangas[0]->ValitseKontekstista("kMenuKopioi");
     EXPECT_EQ(QApplication::clipboard()->text(), "1.23456789");
-    w->Kangas[3]->ValitseKontekstista("Copy");
+    w->Kangas[3]->ValitseKontekstista("kMenuKopioi");
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(w->Laskin().Kangas(3).SyotettyLukuTekstina));
 
     QApplication::clipboard()->setText("12");
-    w->Kangas[1]->ValitseKontekstista("Paste");
+    w->Kangas[1]->ValitseKontekstista("kMenuSijoita");
     EXPECT_EQ(w->TextField1->text(), "12");
     EXPECT_EQ(Paneeli(w, 0), "12");
     // Any clipboard text is safe: a long run of signs and marks reads by the rules.
     QApplication::clipboard()->setText(QString(100000, QChar('-')) + "p\"|/");
-    w->Kangas[1]->ValitseKontekstista("Paste");
+    w->Kangas[1]->ValitseKontekstista("kMenuSijoita");
     QTest::mouseClick(w->Kangas[3], Qt::LeftButton);
     QApplication::clipboard()->setText(QString(50000, QChar('-')) + "3p6");
-    w->Kangas[1]->ValitseKontekstista("Paste");
+    w->Kangas[1]->ValitseKontekstista("kMenuSijoita");
     EXPECT_FALSE(Paneeli(w, 2).isEmpty());
 
-    w->Kangas[0]->ValitseKontekstista("Set Color");
+    w->Kangas[0]->ValitseKontekstista("k_aseta_vari");
     EXPECT_TRUE(w->VariryhmaNakyvissa());
     // A contextual click changes neither the unit nor the focus.
     EXPECT_EQ(w->LaadunValinta(), 3);

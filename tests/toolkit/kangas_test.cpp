@@ -130,10 +130,23 @@ TEST_F(KangasTest, DismissedMenuSelectsNothing) {
     EXPECT_TRUE(valitut.empty());
 }
 
-TEST_F(KangasTest, ChoosingByTextReachesTheHandler) {
+TEST_F(KangasTest, ChoosingByIdReachesTheHandler) {
     kangas.ValitseKontekstista(QStringLiteral("Copy"));
     ASSERT_EQ(valitut.size(), 1u);
     EXPECT_EQ(valitut[0], QStringLiteral("Copy"));
+}
+
+// An item with an id is named by it whatever its text reads, so a translated
+// text cannot change the command.
+TEST_F(KangasTest, ChosenItemIsNamedByItsId) {
+    kangas.ConstructContextualMenu = [](QMenu& m, QPoint) {
+        m.addAction(QStringLiteral("Kopioi"))->setData(QStringLiteral("kMenuKopioi"));
+        m.addAction(QStringLiteral("Liitä"))->setData(QStringLiteral("kMenuSijoita"));
+    };
+    valitaan = QStringLiteral("Liitä");
+    QTest::mouseClick(&kangas, Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_EQ(valitut.size(), 1u);
+    EXPECT_EQ(valitut[0], QStringLiteral("kMenuSijoita"));
 }
 
 TEST(KangasPiirto, PaintHandlerDrawsAntialiased) {

@@ -1,0 +1,200 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi">
+<context>
+    <name></name>
+    <message id="Kielimoduli.kMenuArkisto">
+        <source>File</source>
+        <translation>Tiedosto</translation>
+    </message>
+    <message id="Kielimoduli.kMenuUusi">
+        <source>New</source>
+        <translation>Uusi</translation>
+    </message>
+    <message id="Kielimoduli.kMenuSulje">
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message id="Kielimoduli.kMenuTallennaNauha">
+        <source>Save Tape As…</source>
+        <translation>Tallenna nauha nimellä…</translation>
+    </message>
+    <message id="Kielimoduli.kMenuArkinMaarittely">
+        <source>Page Setup…</source>
+        <translation>Sivun asetukset…</translation>
+    </message>
+    <message id="Kielimoduli.kMenuTulostaNauha">
+        <source>Print Tape…</source>
+        <translation>Tulosta nauha…</translation>
+    </message>
+    <message id="Kielimoduli.kMenuLopetaOhjelma">
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message id="Kielimoduli.kMenuMuokkaa">
+        <source>Edit</source>
+        <translation>Muokkaa</translation>
+    </message>
+    <message id="Kielimoduli.kMenuPeru">
+        <source>Undo</source>
+        <translation>Kumoa</translation>
+    </message>
+    <message id="Kielimoduli.kMenuLeikkaa">
+        <source>Cut</source>
+        <translation>Leikkaa</translation>
+    </message>
+    <message id="Kielimoduli.kMenuKopioi">
+        <source>Copy</source>
+        <extracomment>Edit menu and context menus; the copy-special item appends two spaces and the quoted value</extracomment>
+        <translation>Kopioi</translation>
+    </message>
+    <message id="Kielimoduli.kMenuSijoita">
+        <source>Paste</source>
+        <translation>Liitä</translation>
+    </message>
+    <message id="Kielimoduli.kMenuPoista">
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message id="Kielimoduli.kMenuValitseKaikki">
+        <source>Select All</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+    <message id="Kielimoduli.kMenuTietojaOhjelmasta">
+        <source>About Pintorel</source>
+        <translation>Tietoja Pintorelista</translation>
+    </message>
+    <message id="Kielimoduli.kMenuNayta">
+        <source>View</source>
+        <translation>Näytä</translation>
+    </message>
+    <message id="Kielimoduli.kNaytaPaperiNauha">
+        <source>Show Paper Tape</source>
+        <translation>Näytä paperinauha</translation>
+    </message>
+    <message id="Kielimoduli.kKatkePaperinauha">
+        <source>Hide Paper Tape</source>
+        <translation>Piilota paperinauha</translation>
+    </message>
+    <message id="Kielimoduli.k_katke_desimaalituuma">
+        <source>Hide decimal inch</source>
+        <translation>Piilota desimaalituuma</translation>
+    </message>
+    <message id="Kielimoduli.k_katke_cm">
+        <source>Hide cm</source>
+        <extracomment>Display panel context menu; &quot;cm&quot; is left as it is (it reads cm even while millimetres are shown)</extracomment>
+        <translation>Piilota cm</translation>
+    </message>
+    <message id="Kielimoduli.k_katke_piste">
+        <source>Hide pt</source>
+        <translation>Piilota piste</translation>
+    </message>
+    <message id="Kielimoduli.k_katke_pica">
+        <source>Hide pica</source>
+        <translation>Piilota pica</translation>
+    </message>
+    <message id="Kielimoduli.k_katke_fraktaalituuma">
+        <source>Hide fractional inch</source>
+        <translation>Piilota murtolukutuuma</translation>
+    </message>
+    <message id="Kielimoduli.k_nayta_desimaalituuma">
+        <source>Show decimal inch</source>
+        <translation>Näytä desimaalituuma</translation>
+    </message>
+    <message id="Kielimoduli.k_nayta_cm">
+        <source>Show cm</source>
+        <extracomment>Display panel context menu; &quot;cm&quot; is left as it is</extracomment>
+        <translation>Näytä cm</translation>
+    </message>
+    <message id="Kielimoduli.k_nayta_piste">
+        <source>Show pt</source>
+        <translation>Näytä piste</translation>
+    </message>
+    <message id="Kielimoduli.k_nayta_pica">
+        <source>Show pica</source>
+        <translation>Näytä pica</translation>
+    </message>
+    <message id="Kielimoduli.k_nayta_murtolukutuuma">
+        <source>Show fractional inch</source>
+        <translation>Näytä murtolukutuuma</translation>
+    </message>
+    <message id="Kielimoduli.k_aseta_vari">
+        <source>Set Color</source>
+        <extracomment>Shows the two hue sliders of the colour theme</extracomment>
+        <translation>Aseta väri</translation>
+    </message>
+    <message id="Kielimoduli.k_pohjavari">
+        <source>Background Color</source>
+        <extracomment>Caption of the background hue slider (narrow space)</extracomment>
+        <translation>Taustaväri</translation>
+    </message>
+    <message id="Kielimoduli.k_korostusvari">
+        <source>Highlight color</source>
+        <extracomment>Caption of the highlight hue slider (narrow space)</extracomment>
+        <translation>Korostusväri</translation>
+    </message>
+    <message id="Kielimoduli.k_WindowMenuLocalizedText">
+        <source>Window</source>
+        <translation>Ikkuna</translation>
+    </message>
+    <message id="Kielimoduli.k_MinimizeLocalizedText">
+        <source>Minimize</source>
+        <translation>Pienennä</translation>
+    </message>
+    <message id="Kielimoduli.k_ZoomLocalizedText">
+        <source>Zoom</source>
+        <translation>Zoomaa</translation>
+    </message>
+    <message id="Kielimoduli.k_BringAllToFrontLocalizedText">
+        <source>Bring All To Front</source>
+        <translation>Tuo kaikki eteen</translation>
+    </message>
+    <message id="Kielimoduli.k_HelpMenuLocalizedText">
+        <source>Help</source>
+        <translation>Ohje</translation>
+    </message>
+    <message id="Kielimoduli.kMenuMmCm">
+        <source>mm &lt;-&gt; cm</source>
+        <extracomment>View menu item switching millimetres and centimetres; hidden</extracomment>
+        <translation>mm &lt;-&gt; cm</translation>
+    </message>
+    <message id="Kielimoduli.kTietojaKuvaus">
+        <source>A measurement calculator for people who lay out printed pages.</source>
+        <translation>Mittalaskin painotuotteiden taittajille.</translation>
+    </message>
+    <message id="Kielimoduli.kSivunumero">
+        <source>- %1 -</source>
+        <extracomment>Footer of a printed page; %1 is the page number</extracomment>
+        <translation>- %1 -</translation>
+    </message>
+    <message id="Kielimoduli.kTallennusVirheOtsikko">
+        <source>Save Tape</source>
+        <translation>Nauhan tallennus</translation>
+    </message>
+    <message id="Kielimoduli.kTallennusVirhe">
+        <source>The tape could not be saved to &quot;%1&quot;: %2</source>
+        <extracomment>%1 is the file, %2 the reason the system gives</extracomment>
+        <translation>Nauhaa ei voitu tallentaa tiedostoon ”%1”: %2</translation>
+    </message>
+    <message id="kiinteat.k_decimal_inch">
+        <source>decimal inch</source>
+        <extracomment>Unit label: as is on the display panel; menus and the tape header capitalise each word</extracomment>
+        <translation>desimaalituuma</translation>
+    </message>
+    <message id="kiinteat.k_piste">
+        <source>pt</source>
+        <extracomment>Unit label of the typographic point: as is on the display panel; menus and the tape header capitalise each word</extracomment>
+        <translation>piste</translation>
+    </message>
+    <message id="kiinteat.k_pica">
+        <source>pica</source>
+        <extracomment>Unit label: as is on the display panel; menus and the tape header capitalise each word</extracomment>
+        <translation>pica</translation>
+    </message>
+    <message id="kiinteat.k_fractional_inch">
+        <source>fractional inch</source>
+        <extracomment>Unit label: as is on the display panel; menus and the tape header capitalise each word</extracomment>
+        <translation>murtolukutuuma</translation>
+    </message>
+</context>
+</TS>
