@@ -27,6 +27,10 @@ constexpr double ErotinMuut = 35;           // units 1 and 2
 constexpr double NotaatioSisennys = 25;     // units 3 and 4: from the left edge
 constexpr double BandinKyllaisyys = 0.5;
 constexpr double BandinKirkkaus = 1.0;
+// The tape lies on the window's fixed light backdrop, so its text keeps the
+// design's black whatever the desktop palette; only a selected row takes the
+// palette's highlight pair.
+constexpr QRgb TekstinVari = 0x000000;
 constexpr int VieritysRaja = 30;            // more rows than this: show the end
 
 bool OnTulosSolu(const QModelIndex& index) {
@@ -66,7 +70,7 @@ public:
                                                : (opt.state & QStyle::State_Active) ? QPalette::Active
                                                                                     : QPalette::Inactive;
             const bool valittu = opt.state & QStyle::State_Selected;
-            g->setPen(opt.palette.color(ryhma, valittu ? QPalette::HighlightedText : QPalette::Text));
+            g->setPen(valittu ? opt.palette.color(ryhma, QPalette::HighlightedText) : QColor(TekstinVari));
             g->setFont(opt.font);
             g->setClipRect(opt.rect);
             g->drawText(QPointF(x, y), teksti);
