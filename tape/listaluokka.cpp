@@ -28,6 +28,7 @@ constexpr double ErotinMuut = 35;           // units 1 and 2
 constexpr double NotaatioSisennys = 25;     // units 3 and 4: from the left edge
 constexpr double Reunus = 1;                // text kept this far inside its cell
 constexpr double PieninKoko = 6;            // line height in pixels a shrunk text keeps
+constexpr int RivinValit = 4;               // row height: the font's line and this
 constexpr double BandinKyllaisyys = 0.5;
 constexpr double BandinKirkkaus = 1.0;
 // The tape lies on the window's fixed light backdrop, so its text keeps the
@@ -157,6 +158,7 @@ NauhanSolunTeksti NauhanTekstinPaikka(const QRectF& solu, const QString& teksti,
 ListaLuokka::ListaLuokka(int unit, QWidget* parent) : QTableView(parent), yksikko(unit) {
     setItemDelegate(new NauhaDelegaatti(*this));
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    AsetaRivinKorkeus();
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -200,9 +202,37 @@ void ListaLuokka::AsetaSarakeleveydet() {
     setColumnWidth(1, leveys - ensimmainen);
 }
 
+// The toolkit's own row height differs much between platforms (about 30 px on
+// some); the tape was laid out for rows little taller than the text, some 30
+// of them in the window's tape.
+void ListaLuokka::AsetaRivinKorkeus() {
+    const int korkeus = QFontMetrics(font()).height() + RivinValit;
+    verticalHeader()->setMinimumSectionSize(korkeus);
+    verticalHeader()->setDefaultSectionSize(korkeus);
+}
+
+void ListaLuokka::changeEvent(QEvent* tapahtuma) {
+    QTableView::changeEvent(tapahtuma);
+    if (tapahtuma->type() == QEvent::FontChange) AsetaRivinKorkeus();
+}
+
+// Past 30 rows the end is always shown; below that, rows just appended are
+// brought into view whenever they would fall below the visible part.
 void ListaLuokka::Uudelleenrakennettu() {
     clearSelection();
-    if (model() && model()->rowCount() > VieritysRaja) scrollToBottom();
+    if (!model()) return;
+    const int rivit = model()->rowCount();
+    const bool lisattiin = rivit > rivejaEdella;
+    rivejaEdella = rivit;
+    if (rivit > VieritysRaja || (lisattiin && !ViimeinenNakyvissa())) scrollToBottom();
+}
+
+bool ListaLuokka::ViimeinenNakyvissa() const {
+    const int rivit = model()->rowCount();
+    if (rivit == 0) return true;
+    // The row's place is known at once, even while the view's own layout is pending.
+    const int yla = rowViewportPosition(rivit - 1);
+    return yla >= 0 && yla + rowHeight(rivit - 1) <= viewport()->height();
 }
 
 NauhanSolunTeksti ListaLuokka::SolunTeksti(const QModelIndex& index) const {

@@ -58,8 +58,8 @@ public:
     NauhaMalli* Malli() const { return malli; }
     int Yksikko() const { return yksikko; }
 
-    // After every rebuild: the selection goes, and a tape of more than 30 rows
-    // shows its end.
+    // After every rebuild: the selection goes, and a tape of more than 30 rows,
+    // or one whose appended rows would fall out of view, shows its end.
     void Uudelleenrakennettu();
 
     // How the text of the cell `index` is drawn in its current place, or in `solu`.
@@ -87,15 +87,20 @@ public:
 
 protected:
     bool event(QEvent* tapahtuma) override;
+    void changeEvent(QEvent* tapahtuma) override;
     void resizeEvent(QResizeEvent* tapahtuma) override;
     void contextMenuEvent(QContextMenuEvent* tapahtuma) override;
 
 private:
     void AsetaSarakeleveydet();
+    void AsetaRivinKorkeus();
+    bool ViimeinenNakyvissa() const;
     QString ValitunKopioOtsikko(QString* arvo) const;
 
     int yksikko;
     NauhaMalli* malli = nullptr;
+    // Rows at the last rebuild: more rows since then were appended.
+    int rivejaEdella = 0;
     mutable struct {
         bool valmis = false;
         QFont perus;

@@ -1,5 +1,6 @@
 // What a tape shows in full on the offscreen platform: every digit of the
-// widest values on all five tapes, with and without a scroll bar.
+// widest values on all five tapes, with and without a scroll bar, and the
+// newest row whatever the tape's length.
 #include "listaluokka.h"
 #include "nauhamalli.h"
 #include "nauhatesti.h"
@@ -91,5 +92,29 @@ const LeveysTapaus LeveysTapaukset[] = {
 
 INSTANTIATE_TEST_SUITE_P(Taulukko, LeveatArvot, ::testing::ValuesIn(LeveysTapaukset),
                          nauhatesti::TapauksenNimi());
+
+// A list of the window's tape height: each value and result appended is in
+// view at once, however many rows the tape holds.
+TEST(UusinRivi, IsAlwaysInView) {
+    nauhatesti::Erotin erotin('.');
+    Nauha nauha(2);
+    NauhaMalli malli(nauha.laskuri, 2);
+    ListaLuokka lista(2, nullptr);
+    lista.AsetaMalli(&malli);
+    lista.resize(200, 547 - 90);
+    lista.show();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 25; ++i) {
+        nauha.Syota({"1+", "2="});
+        malli.Paivita();
+        lista.Uudelleenrakennettu();
+        QCoreApplication::processEvents();
+        const int viimeinen = malli.rowCount() - 1;
+        SCOPED_TRACE(viimeinen + 1);
+        EXPECT_TRUE(lista.viewport()->rect().contains(lista.visualRect(malli.index(viimeinen, 1))));
+        EXPECT_TRUE(lista.viewport()->rect().contains(lista.visualRect(malli.index(viimeinen - 1, 1))))
+            << "the result";
+    }
+}
 
 } // namespace
