@@ -123,9 +123,14 @@ QFont NauhanLihava(const QFont& perus, const QPaintDevice* laite) {
     lihava.setBold(true);
     const auto mitat = [laite](const QFont& f) { return laite ? QFontMetricsF(f, laite) : QFontMetricsF(f); };
     const double tavallinen = LeveinNumero(mitat(perus));
-    const double paksu = LeveinNumero(mitat(lihava));
-    if (paksu > tavallinen)
-        lihava.setStretch(std::max(50, static_cast<int>(std::floor(100 * tavallinen / paksu))));
+    // A stretch between the faces a family has is matched to the nearest face
+    // and scaled from there, so the width is measured again until it fits.
+    int venytys = 100;
+    for (double paksu = LeveinNumero(mitat(lihava)); paksu > tavallinen && venytys > 50;
+         paksu = LeveinNumero(mitat(lihava))) {
+        venytys = std::max(50, std::min(venytys - 1, static_cast<int>(std::floor(venytys * tavallinen / paksu))));
+        lihava.setStretch(venytys);
+    }
     return lihava;
 }
 

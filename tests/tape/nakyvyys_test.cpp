@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -68,9 +67,10 @@ TEST_P(LeveatArvot, EveryDigitShowsInsideItsCell) {
             const QFontMetricsF mitat(piirretty.fontti, lista.viewport());
             EXPECT_GE(piirretty.x, alue.left());
             EXPECT_LE(piirretty.x + mitat.horizontalAdvance(teksti), alue.left() + alue.width());
-            // Values of up to 15 digits keep the view's size; only longer ones
-            // (the inch tape writes every whole digit) may be drawn smaller.
-            if (std::count_if(teksti.begin(), teksti.end(), [](QChar c) { return c.isDigit(); }) <= 15) {
+            // A value that fits the cell in plain type keeps the view's size,
+            // bold or not; only a longer one (the inch tape writes every whole
+            // digit) may be drawn smaller.
+            if (tavallinen.horizontalAdvance(teksti) <= alue.width() - 2) {
                 EXPECT_GE(mitat.height(), tavallinen.height());
             }
             // No glyph cut at the cell's edges: the text stops short of both.
