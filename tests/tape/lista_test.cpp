@@ -243,7 +243,9 @@ TEST_F(ListaTesti, NoSelectionOffersNothingAndAStaleCaptionCopiesNothing) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ennen"));
 }
 
-// Where the separator lands: every value of a column puts it at one x.
+// Where the separator lands: every value of a column, plain or bold ("*"),
+// puts it at one x, the design's distance from the right edge or, where the
+// font's decimals need it, a little more.
 struct KohdistusTapaus {
     const char* nimi;
     char erotin;
@@ -258,22 +260,30 @@ class Kohdistus : public ::testing::TestWithParam<KohdistusTapaus> {};
 
 TEST_P(Kohdistus, SeparatorsShareOneX) {
     const KohdistusTapaus& t = GetParam();
-    const QFontMetricsF mitat(QApplication::font());
+    const QFont perus = QApplication::font();
     const QRectF solu(50, 0, 150, 20);
     const QString erotin(QLatin1Char(t.erotin));
+    const double vara = NauhanErotinVara(t.yksikko, perus, erotin, nullptr);
+    EXPECT_GE(vara, t.erotinOikeastaReunasta);
+    EXPECT_LT(vara, t.erotinOikeastaReunasta + 8);
     for (const char* s : t.tekstit) {
-        const QString teksti = QString::fromUtf8(s);
+        QString teksti = QString::fromUtf8(s);
+        const bool lihava = teksti.startsWith(QLatin1Char('*'));
+        if (lihava) teksti.remove(0, 1);
+        const QFont fontti = lihava ? NauhanLihava(perus, nullptr) : perus;
+        const NauhanSolunTeksti paikka =
+            NauhanTekstinPaikka(solu, teksti, fontti, nullptr, 1, t.yksikko, erotin, vara);
+        const QFontMetricsF mitat(paikka.fontti);
         const qsizetype kohta = teksti.indexOf(erotin);
-        const double erotinX = NauhaTekstinX(solu, teksti, mitat, 1, t.yksikko, erotin) +
-                               mitat.horizontalAdvance(kohta < 0 ? teksti : teksti.left(kohta));
-        EXPECT_DOUBLE_EQ(erotinX, 200 - t.erotinOikeastaReunasta) << s;
+        const double erotinX = paikka.x + mitat.horizontalAdvance(kohta < 0 ? teksti : teksti.left(kohta));
+        EXPECT_NEAR(erotinX, 200 - vara, 1e-9) << s;
     }
 }
 
 const KohdistusTapaus KohdistusTapaukset[] = {
-    {"Inch", '.', 0, {".0694", "1.2346", "125", "12.5"}, 43},
-    {"Centimetre", '.', 1, {"25.4", "0.1764", "2", "-1234.5"}, 35},
-    {"PointComma", ',', 2, {"72", "12,5", "0,25", "∞"}, 35},
+    {"Inch", '.', 0, {".0694", "1.2346", "125", "*12.5", "*-99999999.9999"}, 43},
+    {"Centimetre", '.', 1, {"25.4", "0.1764", "2", "-1234.5", "*1120.8223", "*-99999999999.9999"}, 35},
+    {"PointComma", ',', 2, {"72", "12,5", "0,25", "∞", "*9999,9999", "*-∞"}, 35},
 };
 
 INSTANTIATE_TEST_SUITE_P(Taulukko, Kohdistus, ::testing::ValuesIn(KohdistusTapaukset),
@@ -283,10 +293,10 @@ TEST(KohdistusMuut, OperatorCentredRightOfMiddleNotationsFromTheLeft) {
     const QFontMetricsF mitat(QApplication::font());
     const QRectF solu(50, 0, 150, 20);
     const QString yhtakuin = QStringLiteral("=");
-    EXPECT_DOUBLE_EQ(NauhaTekstinX(solu, yhtakuin, mitat, 0, 2, "."),
+    EXPECT_DOUBLE_EQ(NauhaTekstinX(solu, yhtakuin, mitat, 0, 2, ".", 35),
                      125 - mitat.horizontalAdvance(yhtakuin) / 2 + 5);
-    EXPECT_DOUBLE_EQ(NauhaTekstinX(solu, "3p6.5", mitat, 1, 3, "."), 75);
-    EXPECT_DOUBLE_EQ(NauhaTekstinX(solu, "1\"1/2", mitat, 1, 4, "."), 75);
+    EXPECT_DOUBLE_EQ(NauhaTekstinX(solu, "3p6.5", mitat, 1, 3, ".", 35), 75);
+    EXPECT_DOUBLE_EQ(NauhaTekstinX(solu, "1\"1/2", mitat, 1, 4, ".", 35), 75);
 }
 
 } // namespace
