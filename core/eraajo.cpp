@@ -63,6 +63,9 @@ bool Jasenna(const std::string& nappaimet, std::vector<Askel>& askeleet, std::st
 Nappain NappainMerkista(const std::string& merkki) {
     if (merkki == "\n" || merkki == "\r") return {{}, KoodiReturn};
     if (merkki == "\b") return {{}, KoodiBackspace};
+    // The Clear key types U+F739; the window's field never inserts that
+    // private-use character, so the key carries its code alone.
+    if (merkki == "\xEF\x9C\xB9") return {{}, KoodiClear};
     return {merkki, merkki.size() == 1 ? static_cast<unsigned char>(merkki[0]) : 0};
 }
 

@@ -76,6 +76,8 @@ const NappainRivi nappainrivit[] = {
     {"YksikkoVaihtuuKesken", "1+{Mm}2=", "1.0787\t27.4\t77.6693\t6p5.6693\t1\"5/64"},
     {"YksikonValintaPudottaaSyotteen", "12{cm}", "\t0\t0\t0p0\t\""},
     {"NumeroYksikkona", "{2}72", "1\t25.4\t72\t6p0\t1\""},
+    // U+F739, the Clear key's character, empties the pending input and nothing else.
+    {"ClearMerkkiTyhjentaaSyotteen", "5+2\xEF\x9C\xB9" "3=", "8\t203.2\t576\t48p0\t8\""},
 };
 
 class EraajoNappaimet : public testing::TestWithParam<NappainRivi> {};
