@@ -10,36 +10,35 @@
 #include <QApplication>
 #include <QLocale>
 
-#include <iostream>
-#include <iterator>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+// Help and version go to standard output like the batch output, with the same
+// care: a write that fails is an error.
+int Tulosta(const std::string& teksti) {
+    std::string virhe;
+    if (eraajo::KirjoitaKaikki(stdout, teksti, virhe)) return 0;
+    std::fprintf(stderr, "pintorel: cannot write standard output: %s\n", virhe.c_str());
+    return 1;
+}
+
 int Eraajo(const std::vector<std::string>& argumentit) {
     eraajo::Asetukset asetukset;
     std::string virhe;
     if (!eraajo::JasennaArgumentit(argumentit, asetukset, virhe)) {
-        std::cerr << "pintorel: " << virhe << "\n";
+        std::fprintf(stderr, "pintorel: %s\n", virhe.c_str());
         return 2;
     }
-    if (asetukset.ohje) {
-        std::cout << eraajo::Ohje();
-        return 0;
-    }
-    if (asetukset.versio) {
-        std::cout << "Pintorel " << eraajo::Versio << "\n";
-        return 0;
-    }
+    if (asetukset.ohje) return Tulosta(eraajo::Ohje());
+    if (asetukset.versio) return Tulosta(std::string("Pintorel ") + eraajo::Versio + "\n");
     // The number format follows the named locale, or the user's as the window's does.
     if (asetukset.lokaali) QLocale::setDefault(QLocale(QString::fromStdString(*asetukset.lokaali)));
     numeroteksti::AsetaErotinLahde(&LokaalinErotin);
-    std::string nappaimet = asetukset.nappaimet;
-    if (nappaimet == "-")
-        nappaimet.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return eraajo::Aja(asetukset, nappaimet, std::cout, std::cerr);
+    return eraajo::Suorita(asetukset, stdin, stdout, stderr);
 }
 
 } // namespace

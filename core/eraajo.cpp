@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
+#include <sstream>
 
 namespace eraajo {
 
@@ -152,6 +155,55 @@ std::string Ohje() {
            "  --display       print the five display panels instead of the tape\n"
            "  --help          show this help\n"
            "  --version       show the version\n";
+}
+
+bool LueKaikki(std::FILE* tiedosto, std::string& teksti, std::string& virhe) {
+    char puskuri[8192];
+    errno = 0;
+    for (;;) {
+        const std::size_t n = std::fread(puskuri, 1, sizeof puskuri, tiedosto);
+        teksti.append(puskuri, n);
+        if (n < sizeof puskuri) break;
+    }
+    if (std::ferror(tiedosto)) {
+        virhe = errno ? std::strerror(errno) : "read error";
+        return false;
+    }
+    return true;
+}
+
+bool KirjoitaKaikki(std::FILE* tiedosto, std::string_view teksti, std::string& virhe) {
+    errno = 0;
+    // A full disk often shows only when the buffer is flushed, so the flush
+    // is part of the write; an error from either is sticky in ferror.
+    const bool kirjoitettu = std::fwrite(teksti.data(), 1, teksti.size(), tiedosto) == teksti.size();
+    if (std::fflush(tiedosto) != 0 || !kirjoitettu || std::ferror(tiedosto)) {
+        virhe = errno ? std::strerror(errno) : "write error";
+        return false;
+    }
+    return true;
+}
+
+int Suorita(const Asetukset& asetukset, std::FILE* sisaan, std::FILE* ulos, std::FILE* virheet) {
+    std::string nappaimet = asetukset.nappaimet;
+    std::string virhe;
+    if (nappaimet == "-") {
+        nappaimet.clear();
+        if (!LueKaikki(sisaan, nappaimet, virhe)) {
+            std::fprintf(virheet, "pintorel: cannot read standard input: %s\n", virhe.c_str());
+            return 1;
+        }
+    }
+    std::ostringstream tulos;
+    std::ostringstream virheteksti;
+    const int tila = Aja(asetukset, nappaimet, tulos, virheteksti);
+    std::fputs(virheteksti.str().c_str(), virheet);
+    if (tila != 0) return tila;
+    if (!KirjoitaKaikki(ulos, tulos.str(), virhe)) {
+        std::fprintf(virheet, "pintorel: cannot write standard output: %s\n", virhe.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int Aja(const Asetukset& asetukset, const std::string& nappaimet, std::ostream& ulos,

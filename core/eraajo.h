@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eraajo {
@@ -34,6 +36,19 @@ std::optional<std::int64_t> YksikkoSanasta(const std::string& sana);
 // set. Returns the exit status: 0, or 2 after writing one line to `virheet`.
 int Aja(const Asetukset& asetukset, const std::string& nappaimet, std::ostream& ulos,
         std::ostream& virheet);
+
+// Reads the whole of `tiedosto`; on a read error returns false with the
+// system's reason in `virhe`.
+bool LueKaikki(std::FILE* tiedosto, std::string& teksti, std::string& virhe);
+
+// Writes the whole of `teksti` and flushes it; on an error returns false with
+// the system's reason in `virhe`.
+bool KirjoitaKaikki(std::FILE* tiedosto, std::string_view teksti, std::string& virhe);
+
+// A whole run on open files: the keys come from `sisaan` when they are "-".
+// Returns the exit status: 0; 1 after one line on `virheet` when the input
+// cannot be read or the output cannot be written; 2 for an error in the keys.
+int Suorita(const Asetukset& asetukset, std::FILE* sisaan, std::FILE* ulos, std::FILE* virheet);
 
 std::string Ohje();
 inline constexpr const char* Versio = "2.5";

@@ -3,6 +3,7 @@
 #include "eraajo.h"
 #include "testiapu.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -118,6 +119,67 @@ TEST_P(EraajoVirheet, YksiRiviEikaTulostetta) {
 }
 INSTANTIATE_TEST_SUITE_P(Rivit, EraajoVirheet, testing::ValuesIn(virherivit),
                          [](const auto& tieto) { return std::string(tieto.param.nimi); });
+
+// A temporary file to read back what was written to it.
+struct Tiedosto {
+    std::FILE* f = std::tmpfile();
+    ~Tiedosto() {
+        if (f) std::fclose(f);
+    }
+    std::string Sisalto() const {
+        std::rewind(f);
+        std::string teksti;
+        std::string virhe;
+        eraajo::LueKaikki(f, teksti, virhe);
+        return teksti;
+    }
+};
+
+// Opens a path that works as a FILE but fails on the first read or flush.
+struct Rikki {
+    std::FILE* f;
+    explicit Rikki(const char* polku, const char* tila) : f(std::fopen(polku, tila)) {}
+    ~Rikki() {
+        if (f) std::fclose(f);
+    }
+};
+
+TEST(Suorita, KirjoitusvirheOnTilaYksi) {
+    Rikki taysi("/dev/full", "w");
+    ASSERT_NE(taysi.f, nullptr);
+    Tiedosto virheet;
+    eraajo::Asetukset a;
+    a.nappaimet = "5+3=";
+    EXPECT_EQ(eraajo::Suorita(a, stdin, taysi.f, virheet.f), 1);
+    const std::string viesti = virheet.Sisalto();
+    EXPECT_EQ(viesti, "pintorel: cannot write standard output: No space left on device\n");
+}
+
+TEST(Suorita, LukuvirheOnTilaYksi) {
+    Rikki kansio("/", "r");
+    ASSERT_NE(kansio.f, nullptr);
+    Tiedosto ulos;
+    Tiedosto virheet;
+    eraajo::Asetukset a;
+    a.nappaimet = "-";
+    EXPECT_EQ(eraajo::Suorita(a, kansio.f, ulos.f, virheet.f), 1);
+    EXPECT_EQ(ulos.Sisalto(), "");
+    EXPECT_EQ(virheet.Sisalto(), "pintorel: cannot read standard input: Is a directory\n");
+}
+
+TEST(Suorita, NappaimetSyotteestaJaTulosUlos) {
+    Tiedosto sisaan;
+    std::fputs("12.5\n", sisaan.f);
+    std::rewind(sisaan.f);
+    Tiedosto ulos;
+    Tiedosto virheet;
+    eraajo::Asetukset a;
+    a.nappaimet = "-";
+    a.naytto = true;
+    EXPECT_EQ(eraajo::Suorita(a, sisaan.f, ulos.f, virheet.f), 0);
+    EXPECT_EQ(ulos.Sisalto(), "12.5\t317.5\t900\t75p0\t12\"1/2\n");
+    EXPECT_EQ(virheet.Sisalto(), "");
+}
 
 struct ArgumenttiRivi {
     const char* nimi;

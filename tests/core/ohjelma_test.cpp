@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -34,8 +35,10 @@ struct Ajo {
     std::string virheet;
 };
 
-Ajo Suorita(const QStringList& argumentit, const QByteArray& syote = {}) {
+Ajo Suorita(const QStringList& argumentit, const QByteArray& syote = {},
+            const std::function<void(QProcess&)>& valmistele = {}) {
     QProcess prosessi;
+    if (valmistele) valmistele(prosessi);
     prosessi.start(QStringLiteral(PINTOREL_OHJELMA), argumentit);
     Ajo ajo;
     if (!prosessi.waitForStarted(10000)) return ajo;
@@ -93,6 +96,26 @@ TEST(Ohjelma, OhjeJaVersio) {
     const Ajo versio = Suorita({"--version"});
     EXPECT_EQ(versio.tila, 0);
     EXPECT_EQ(versio.ulos, "Pintorel 2.5\n");
+}
+
+TEST(Ohjelma, TaysiTulosteOnVirhe) {
+    for (const QStringList& argumentit : {QStringList{"--calc", "5+3="}, QStringList{"--help"},
+                                          QStringList{"--version"}}) {
+        const Ajo ajo = Suorita(argumentit, {}, [](QProcess& p) {
+            p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        });
+        EXPECT_EQ(ajo.tila, 1) << argumentit.join(' ').toStdString();
+        EXPECT_EQ(ajo.virheet, "pintorel: cannot write standard output: No space left on device\n");
+    }
+}
+
+TEST(Ohjelma, KansioSyotteenaOnVirhe) {
+    const Ajo ajo = Suorita({"--calc", "-"}, {}, [](QProcess& p) {
+        p.setStandardInputFile(QStringLiteral("/"));
+    });
+    EXPECT_EQ(ajo.tila, 1);
+    EXPECT_EQ(ajo.ulos, "");
+    EXPECT_EQ(ajo.virheet, "pintorel: cannot read standard input: Is a directory\n");
 }
 
 struct VirheRivi {
