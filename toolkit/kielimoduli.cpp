@@ -124,4 +124,13 @@ QString k_BringAllToFrontLocalizedText() {
 QString k_HelpMenuLocalizedText() {
     return Kaanna("Kielimoduli.k_HelpMenuLocalizedText", "Help");
 }
+QString kTallennusVirheOtsikko() {
+    return Kaanna("Kielimoduli.kTallennusVirheOtsikko", "Save Tape");
+}
+QString kTallennusVirhe() {
+    return Kaanna("Kielimoduli.kTallennusVirhe", "The tape could not be saved to \"%1\": %2");
+}
+QString kTallennusEiLukijaa() {
+    return Kaanna("Kielimoduli.kTallennusEiLukijaa", "no program is reading from it");
+}
 } // namespace Kielimoduli

@@ -50,4 +50,9 @@ QString k_MinimizeLocalizedText();
 QString k_ZoomLocalizedText();
 QString k_BringAllToFrontLocalizedText();
 QString k_HelpMenuLocalizedText();
+// Saving the tape: the error report's title, its text with the file (%1) and
+// the reason (%2), and the reason given when no program reads a named pipe.
+QString kTallennusVirheOtsikko();
+QString kTallennusVirhe();
+QString kTallennusEiLukijaa();
 } // namespace Kielimoduli
