@@ -1,8 +1,12 @@
-// Pintorel's entry point: the batch mode when options are given, else the window.
+// Pintorel's entry point: the command line decides between help, the version,
+// the batch mode and the window. Only the window creates the application
+// object, reads preferences or installs translations, so the other three work
+// without a display and always speak English.
 #include "asetusvarasto.h"
 #include "eraajo.h"
 #include "kielimoduli.h"
 #include "kiinteat.h"
+#include "komentorivi.h"
 #include "lokaali.h"
 #include "numeroteksti.h"
 #include "sovellus.h"
@@ -26,28 +30,23 @@ int Tulosta(const std::string& teksti) {
     return 1;
 }
 
-int Eraajo(const std::vector<std::string>& argumentit) {
-    eraajo::Asetukset asetukset;
-    std::string virhe;
-    if (!eraajo::JasennaArgumentit(argumentit, asetukset, virhe)) {
-        std::fprintf(stderr, "pintorel: %s\n", virhe.c_str());
-        return 2;
-    }
-    if (asetukset.ohje) return Tulosta(eraajo::Ohje());
-    if (asetukset.versio) return Tulosta(std::string("Pintorel ") + eraajo::Versio + "\n");
+int Eraajo(const eraajo::Asetukset& asetukset) {
     // The number format follows the named locale, or the user's as the window's does.
     if (asetukset.lokaali) QLocale::setDefault(QLocale(QString::fromStdString(*asetukset.lokaali)));
     numeroteksti::AsetaErotinLahde(&LokaalinErotin);
     return eraajo::Suorita(asetukset, stdin, stdout, stderr);
 }
 
-} // namespace
+int Ikkuna(const QStringList& qtArgumentit) {
+    // QApplication keeps argc and argv for its whole life.
+    std::vector<QByteArray> tavut;
+    for (const QString& a : qtArgumentit) tavut.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& t : tavut) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(tavut.size());
 
-int main(int argc, char* argv[]) {
-    const std::vector<std::string> argumentit(argv + 1, argv + argc);
-    if (eraajo::OnEraajo(argumentit)) return Eraajo(argumentit);
-
-    QApplication sovellus(argc, argv);
+    QApplication sovellus(argc, argv.data());
     QCoreApplication::setOrganizationName(QStringLiteral("Pintorel"));
     QCoreApplication::setApplicationName(QStringLiteral("Pintorel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Versio));
@@ -57,4 +56,23 @@ int main(int argc, char* argv[]) {
     App app(std::make_unique<AsetusVarasto>());
     app.Avaa();
     return sovellus.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QStringList argumentit;
+    for (int i = 0; i < argc; ++i) argumentit << QString::fromLocal8Bit(argv[i]);
+    const Komentorivi komentorivi = JasennaKomentorivi(argumentit);
+    switch (komentorivi.toiminto) {
+    case Komentorivi::Toiminto::Virhe:
+        std::fprintf(stderr, "pintorel: %s\nTry 'pintorel --help' for more information.\n",
+                     komentorivi.virhe.toLocal8Bit().constData());
+        return 2;
+    case Komentorivi::Toiminto::Ohje: return Tulosta(KomentorivinOhje().toStdString());
+    case Komentorivi::Toiminto::Versio: return Tulosta(std::string("Pintorel ") + eraajo::Versio + "\n");
+    case Komentorivi::Toiminto::Eraajo: return Eraajo(komentorivi.eraajo);
+    case Komentorivi::Toiminto::Ikkuna: break;
+    }
+    return Ikkuna(komentorivi.qtArgumentit);
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 namespace eraajo {
 
@@ -84,77 +85,6 @@ std::optional<std::int64_t> YksikkoSanasta(const std::string& sana) {
     if (pienet == "3" || pienet == "pica") return 3;
     if (pienet == "4" || pienet == "frac") return 4;
     return std::nullopt;
-}
-
-bool OnEraajo(const std::vector<std::string>& argumentit) {
-    for (const auto& a : argumentit)
-        if (a.rfind("--", 0) == 0) return true;
-    return false;
-}
-
-bool JasennaArgumentit(const std::vector<std::string>& argumentit, Asetukset& a,
-                       std::string& virhe) {
-    bool laskettava = false;
-    for (std::size_t i = 0; i < argumentit.size(); ++i) {
-        const std::string& arg = argumentit[i];
-        auto arvo = [&](std::string& kohde) {
-            if (i + 1 >= argumentit.size()) {
-                virhe = "option " + arg + " needs an argument";
-                return false;
-            }
-            kohde = argumentit[++i];
-            return true;
-        };
-        if (arg == "--calc") {
-            if (!arvo(a.nappaimet)) return false;
-            laskettava = true;
-        } else if (arg == "--unit") {
-            std::string sana;
-            if (!arvo(sana)) return false;
-            const auto yksikko = YksikkoSanasta(sana);
-            if (!yksikko) {
-                virhe = "unknown unit '" + sana + "'";
-                return false;
-            }
-            a.yksikko = *yksikko;
-        } else if (arg == "--cm") {
-            a.kerroin = 1;
-        } else if (arg == "--locale") {
-            std::string nimi;
-            if (!arvo(nimi)) return false;
-            a.lokaali = nimi;
-        } else if (arg == "--display") {
-            a.naytto = true;
-        } else if (arg == "--help") {
-            a.ohje = true;
-        } else if (arg == "--version") {
-            a.versio = true;
-        } else {
-            virhe = "unknown option '" + arg + "'";
-            return false;
-        }
-    }
-    if (!laskettava && !a.ohje && !a.versio) {
-        virhe = "missing --calc KEYS";
-        return false;
-    }
-    return true;
-}
-
-std::string Ohje() {
-    return "Usage: pintorel [--calc KEYS [--unit UNIT] [--cm] [--locale NAME] [--display]]\n"
-           "\n"
-           "Without options, opens the calculator window.\n"
-           "\n"
-           "  --calc KEYS     type KEYS into a fresh calculation and print its tape\n"
-           "                  (\"-\" reads the keys from standard input). \"=\" or a newline\n"
-           "                  evaluates; {in} {mm} {cm} {pt} {pica} {frac} pick a unit.\n"
-           "  --unit UNIT     active unit at the start: 0-4 or in, mm, cm, pt, pica, frac\n"
-           "  --cm            unit 1 works in centimetres instead of millimetres\n"
-           "  --locale NAME   number format to use (en_US, fi_FI, C, ...)\n"
-           "  --display       print the five display panels instead of the tape\n"
-           "  --help          show this help\n"
-           "  --version       show the version\n";
 }
 
 bool LueKaikki(std::FILE* tiedosto, std::string& teksti, std::string& virhe) {

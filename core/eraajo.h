@@ -8,26 +8,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace eraajo {
 
+// The settings of one run, as the command line gave them.
 struct Asetukset {
     std::string nappaimet;          // KEYS, or "-" for standard input
     std::int64_t yksikko = 0;       // active unit at the start
     std::int64_t kerroin = 10;      // 10 millimetres, 1 centimetres (--cm)
     std::optional<std::string> lokaali;
     bool naytto = false;            // --display
-    bool ohje = false;              // --help
-    bool versio = false;            // --version
 };
-
-// Whether these arguments ask for the batch mode rather than the window.
-bool OnEraajo(const std::vector<std::string>& argumentit);
-
-// Parses the options; on an error returns false with a one-line message.
-bool JasennaArgumentit(const std::vector<std::string>& argumentit, Asetukset& asetukset,
-                       std::string& virhe);
 
 // A unit word (in, mm, cm, pt, pica, frac or a digit 0..4, any letter case).
 std::optional<std::int64_t> YksikkoSanasta(const std::string& sana);
@@ -50,7 +41,6 @@ bool KirjoitaKaikki(std::FILE* tiedosto, std::string_view teksti, std::string& v
 // cannot be read or the output cannot be written; 2 for an error in the keys.
 int Suorita(const Asetukset& asetukset, std::FILE* sisaan, std::FILE* ulos, std::FILE* virheet);
 
-std::string Ohje();
 inline constexpr const char* Versio = "2.5";
 
 } // namespace eraajo

@@ -1,5 +1,5 @@
-// The batch mode in-process: option parsing, the keys as key presses, unit
-// words in braces, and the exact output of the tape and of the panels.
+// The batch mode in-process: the keys as key presses, unit words in braces,
+// the exact output of the tape and of the panels, and failing input and output.
 #include "eraajo.h"
 #include "testiapu.h"
 
@@ -181,61 +181,12 @@ TEST(Suorita, NappaimetSyotteestaJaTulosUlos) {
     EXPECT_EQ(virheet.Sisalto(), "");
 }
 
-struct ArgumenttiRivi {
-    const char* nimi;
-    std::vector<std::string> argumentit;
-    bool onnistuu;
-};
-
-const ArgumenttiRivi argumenttirivit[] = {
-    {"PelkkaLasku", {"--calc", "5+3="}, true},
-    {"KaikkiValinnat", {"--unit", "PT", "--cm", "--locale", "fi_FI", "--display", "--calc", "1"}, true},
-    {"Ohje", {"--help"}, true},
-    {"Versio", {"--version"}, true},
-    {"TuntematonValinta", {"--calc", "1", "--bogus"}, false},
-    {"LaskuIlmanArvoa", {"--calc"}, false},
-    {"YksikkoIlmanArvoa", {"--calc", "1", "--unit"}, false},
-    {"LokaaliIlmanArvoa", {"--calc", "1", "--locale"}, false},
-    {"TuntematonYksikko", {"--unit", "furlong", "--calc", "1"}, false},
-    {"YksikkoViisi", {"--unit", "5", "--calc", "1"}, false},
-    {"EiLaskua", {"--cm"}, false},
-};
-
-class Argumentit : public testing::TestWithParam<ArgumenttiRivi> {};
-TEST_P(Argumentit, Jasennys) {
-    eraajo::Asetukset a;
-    std::string virhe;
-    EXPECT_EQ(eraajo::JasennaArgumentit(GetParam().argumentit, a, virhe), GetParam().onnistuu);
-    EXPECT_EQ(virhe.empty(), GetParam().onnistuu) << virhe;
-    EXPECT_EQ(virhe.find('\n'), std::string::npos);
-}
-INSTANTIATE_TEST_SUITE_P(Rivit, Argumentit, testing::ValuesIn(argumenttirivit),
-                         [](const auto& tieto) { return std::string(tieto.param.nimi); });
-
-TEST(Argumentit, ArvotAsetuksiin) {
-    eraajo::Asetukset a;
-    std::string virhe;
-    ASSERT_TRUE(eraajo::JasennaArgumentit(
-        {"--unit", "Frac", "--cm", "--locale", "de_DE", "--display", "--calc", "-"}, a, virhe));
-    EXPECT_EQ(a.yksikko, 4);
-    EXPECT_EQ(a.kerroin, 1);
-    EXPECT_EQ(a.lokaali, "de_DE");
-    EXPECT_TRUE(a.naytto);
-    EXPECT_EQ(a.nappaimet, "-");
-}
-
-TEST(Argumentit, YksikkosanatIlmanKirjainkokoa) {
+TEST(Eraajo, YksikkosanatIlmanKirjainkokoa) {
     const std::pair<const char*, std::int64_t> sanat[] = {
         {"in", 0}, {"IN", 0}, {"mm", 1}, {"Cm", 1}, {"pt", 2}, {"Pica", 3}, {"FRAC", 4}, {"4", 4}};
     for (const auto& [sana, yksikko] : sanat) EXPECT_EQ(eraajo::YksikkoSanasta(sana), yksikko) << sana;
     EXPECT_EQ(eraajo::YksikkoSanasta("inch"), std::nullopt);
     EXPECT_EQ(eraajo::YksikkoSanasta(""), std::nullopt);
-}
-
-TEST(Argumentit, EraajoVainValinnoilla) {
-    EXPECT_TRUE(eraajo::OnEraajo({"--calc", "1"}));
-    EXPECT_TRUE(eraajo::OnEraajo({"--version"}));
-    EXPECT_FALSE(eraajo::OnEraajo({}));
 }
 
 } // namespace
