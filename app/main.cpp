@@ -1,7 +1,7 @@
 // Pintorel's entry point: the command line decides between help, the version,
 // the batch mode and the window. Only the window creates the application
-// object, reads preferences or installs translations, so the other three work
-// without a display and always speak English.
+// object, reads preferences or looks texts up in translations, so the other
+// three work without a display and always speak English.
 #include "asetusvarasto.h"
 #include "eraajo.h"
 #include "kielimoduli.h"
