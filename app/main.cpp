@@ -1,9 +1,13 @@
-// Pintorel's entry point: the batch mode when options are given, else the window.
+// Pintorel's entry point: the command line decides between help, the version,
+// the batch mode and the window. Only the window creates the application
+// object, reads preferences or looks texts up in translations, so the other
+// three work without a display and always speak English.
 #include "asetusvarasto.h"
 #include "eraajo.h"
 #include "kaannokset.h"
 #include "kielimoduli.h"
 #include "kiinteat.h"
+#include "komentorivi.h"
 #include "lokaali.h"
 #include "numeroteksti.h"
 #include "sovellus.h"
@@ -11,45 +15,39 @@
 #include <QApplication>
 #include <QLocale>
 
-#include <iostream>
-#include <iterator>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-int Eraajo(const std::vector<std::string>& argumentit) {
-    eraajo::Asetukset asetukset;
+// Help and version go to standard output like the batch output, with the same
+// care: a write that fails is an error.
+int Tulosta(const std::string& teksti) {
     std::string virhe;
-    if (!eraajo::JasennaArgumentit(argumentit, asetukset, virhe)) {
-        std::cerr << "pintorel: " << virhe << "\n";
-        return 2;
-    }
-    if (asetukset.ohje) {
-        std::cout << eraajo::Ohje();
-        return 0;
-    }
-    if (asetukset.versio) {
-        std::cout << "Pintorel " << eraajo::Versio << "\n";
-        return 0;
-    }
+    if (eraajo::KirjoitaKaikki(stdout, teksti, virhe)) return 0;
+    std::fprintf(stderr, "pintorel: cannot write standard output: %s\n", virhe.c_str());
+    return 1;
+}
+
+int Eraajo(const eraajo::Asetukset& asetukset) {
     // The number format follows the named locale, or the user's as the window's does.
     if (asetukset.lokaali) QLocale::setDefault(QLocale(QString::fromStdString(*asetukset.lokaali)));
     numeroteksti::AsetaErotinLahde(&LokaalinErotin);
-    std::string nappaimet = asetukset.nappaimet;
-    if (nappaimet == "-")
-        nappaimet.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return eraajo::Aja(asetukset, nappaimet, std::cout, std::cerr);
+    return eraajo::Suorita(asetukset, stdin, stdout, stderr);
 }
 
-} // namespace
+int Ikkuna(const QStringList& qtArgumentit) {
+    // QApplication keeps argc and argv for its whole life.
+    std::vector<QByteArray> tavut;
+    for (const QString& a : qtArgumentit) tavut.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& t : tavut) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(tavut.size());
 
-int main(int argc, char* argv[]) {
-    const std::vector<std::string> argumentit(argv + 1, argv + argc);
-    if (eraajo::OnEraajo(argumentit)) return Eraajo(argumentit);
-
-    QApplication sovellus(argc, argv);
+    QApplication sovellus(argc, argv.data());
     QCoreApplication::setOrganizationName(QStringLiteral("Pintorel"));
     QCoreApplication::setApplicationName(QStringLiteral("Pintorel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Versio));
@@ -62,4 +60,23 @@ int main(int argc, char* argv[]) {
     App app(std::make_unique<AsetusVarasto>());
     app.Avaa();
     return sovellus.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QStringList argumentit;
+    for (int i = 0; i < argc; ++i) argumentit << QString::fromLocal8Bit(argv[i]);
+    const Komentorivi komentorivi = JasennaKomentorivi(argumentit);
+    switch (komentorivi.toiminto) {
+    case Komentorivi::Toiminto::Virhe:
+        std::fprintf(stderr, "pintorel: %s\nTry 'pintorel --help' for more information.\n",
+                     komentorivi.virhe.toLocal8Bit().constData());
+        return 2;
+    case Komentorivi::Toiminto::Ohje: return Tulosta(KomentorivinOhje().toStdString());
+    case Komentorivi::Toiminto::Versio: return Tulosta(std::string("Pintorel ") + eraajo::Versio + "\n");
+    case Komentorivi::Toiminto::Eraajo: return Eraajo(komentorivi.eraajo);
+    case Komentorivi::Toiminto::Ikkuna: break;
+    }
+    return Ikkuna(komentorivi.qtArgumentit);
 }

@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
+#include <sstream>
+#include <vector>
 
 namespace eraajo {
 
@@ -63,6 +67,9 @@ bool Jasenna(const std::string& nappaimet, std::vector<Askel>& askeleet, std::st
 Nappain NappainMerkista(const std::string& merkki) {
     if (merkki == "\n" || merkki == "\r") return {{}, KoodiReturn};
     if (merkki == "\b") return {{}, KoodiBackspace};
+    // The Clear key types U+F739; the window's field never inserts that
+    // private-use character, so the key carries its code alone.
+    if (merkki == "\xEF\x9C\xB9") return {{}, KoodiClear};
     return {merkki, merkki.size() == 1 ? static_cast<unsigned char>(merkki[0]) : 0};
 }
 
@@ -80,75 +87,53 @@ std::optional<std::int64_t> YksikkoSanasta(const std::string& sana) {
     return std::nullopt;
 }
 
-bool OnEraajo(const std::vector<std::string>& argumentit) {
-    for (const auto& a : argumentit)
-        if (a.rfind("--", 0) == 0) return true;
-    return false;
-}
-
-bool JasennaArgumentit(const std::vector<std::string>& argumentit, Asetukset& a,
-                       std::string& virhe) {
-    bool laskettava = false;
-    for (std::size_t i = 0; i < argumentit.size(); ++i) {
-        const std::string& arg = argumentit[i];
-        auto arvo = [&](std::string& kohde) {
-            if (i + 1 >= argumentit.size()) {
-                virhe = "option " + arg + " needs an argument";
-                return false;
-            }
-            kohde = argumentit[++i];
-            return true;
-        };
-        if (arg == "--calc") {
-            if (!arvo(a.nappaimet)) return false;
-            laskettava = true;
-        } else if (arg == "--unit") {
-            std::string sana;
-            if (!arvo(sana)) return false;
-            const auto yksikko = YksikkoSanasta(sana);
-            if (!yksikko) {
-                virhe = "unknown unit '" + sana + "'";
-                return false;
-            }
-            a.yksikko = *yksikko;
-        } else if (arg == "--cm") {
-            a.kerroin = 1;
-        } else if (arg == "--locale") {
-            std::string nimi;
-            if (!arvo(nimi)) return false;
-            a.lokaali = nimi;
-        } else if (arg == "--display") {
-            a.naytto = true;
-        } else if (arg == "--help") {
-            a.ohje = true;
-        } else if (arg == "--version") {
-            a.versio = true;
-        } else {
-            virhe = "unknown option '" + arg + "'";
-            return false;
-        }
+bool LueKaikki(std::FILE* tiedosto, std::string& teksti, std::string& virhe) {
+    char puskuri[8192];
+    errno = 0;
+    for (;;) {
+        const std::size_t n = std::fread(puskuri, 1, sizeof puskuri, tiedosto);
+        teksti.append(puskuri, n);
+        if (n < sizeof puskuri) break;
     }
-    if (!laskettava && !a.ohje && !a.versio) {
-        virhe = "missing --calc KEYS";
+    if (std::ferror(tiedosto)) {
+        virhe = errno ? std::strerror(errno) : "read error";
         return false;
     }
     return true;
 }
 
-std::string Ohje() {
-    return "Usage: pintorel [--calc KEYS [--unit UNIT] [--cm] [--locale NAME] [--display]]\n"
-           "\n"
-           "Without options, opens the calculator window.\n"
-           "\n"
-           "  --calc KEYS     type KEYS into a fresh calculation and print its tape\n"
-           "                  (\"-\" reads the keys from standard input). \"=\" or a newline\n"
-           "                  evaluates; {in} {mm} {cm} {pt} {pica} {frac} pick a unit.\n"
-           "  --unit UNIT     active unit at the start: 0-4 or in, mm, cm, pt, pica, frac\n"
-           "  --cm            unit 1 works in centimetres instead of millimetres\n"
-           "  --locale NAME   number format to use (en_US, fi_FI, C, ...)\n"
-           "  --display       print the five display panels instead of the tape\n"
-           "  --help          show this help\n"
-           "  --version       show the version\n";
+bool KirjoitaKaikki(std::FILE* tiedosto, std::string_view teksti, std::string& virhe) {
+    errno = 0;
+    // A full disk often shows only when the buffer is flushed, so the flush
+    // is part of the write; an error from either is sticky in ferror.
+    const bool kirjoitettu = std::fwrite(teksti.data(), 1, teksti.size(), tiedosto) == teksti.size();
+    if (std::fflush(tiedosto) != 0 || !kirjoitettu || std::ferror(tiedosto)) {
+        virhe = errno ? std::strerror(errno) : "write error";
+        return false;
+    }
+    return true;
+}
+
+int Suorita(const Asetukset& asetukset, std::FILE* sisaan, std::FILE* ulos, std::FILE* virheet) {
+    std::string nappaimet = asetukset.nappaimet;
+    std::string virhe;
+    if (nappaimet == "-") {
+        nappaimet.clear();
+        if (!LueKaikki(sisaan, nappaimet, virhe)) {
+            std::fprintf(virheet, "pintorel: cannot read standard input: %s\n", virhe.c_str());
+            return 1;
+        }
+    }
+    std::ostringstream tulos;
+    std::ostringstream virheteksti;
+    const int tila = Aja(asetukset, nappaimet, tulos, virheteksti);
+    std::fputs(virheteksti.str().c_str(), virheet);
+    if (tila != 0) return tila;
+    if (!KirjoitaKaikki(ulos, tulos.str(), virhe)) {
+        std::fprintf(virheet, "pintorel: cannot write standard output: %s\n", virhe.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int Aja(const Asetukset& asetukset, const std::string& nappaimet, std::ostream& ulos,

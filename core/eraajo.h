@@ -3,29 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace eraajo {
 
+// The settings of one run, as the command line gave them.
 struct Asetukset {
     std::string nappaimet;          // KEYS, or "-" for standard input
     std::int64_t yksikko = 0;       // active unit at the start
     std::int64_t kerroin = 10;      // 10 millimetres, 1 centimetres (--cm)
     std::optional<std::string> lokaali;
     bool naytto = false;            // --display
-    bool ohje = false;              // --help
-    bool versio = false;            // --version
 };
-
-// Whether these arguments ask for the batch mode rather than the window.
-bool OnEraajo(const std::vector<std::string>& argumentit);
-
-// Parses the options; on an error returns false with a one-line message.
-bool JasennaArgumentit(const std::vector<std::string>& argumentit, Asetukset& asetukset,
-                       std::string& virhe);
 
 // A unit word (in, mm, cm, pt, pica, frac or a digit 0..4, any letter case).
 std::optional<std::int64_t> YksikkoSanasta(const std::string& sana);
@@ -35,7 +28,19 @@ std::optional<std::int64_t> YksikkoSanasta(const std::string& sana);
 int Aja(const Asetukset& asetukset, const std::string& nappaimet, std::ostream& ulos,
         std::ostream& virheet);
 
-std::string Ohje();
+// Reads the whole of `tiedosto`; on a read error returns false with the
+// system's reason in `virhe`.
+bool LueKaikki(std::FILE* tiedosto, std::string& teksti, std::string& virhe);
+
+// Writes the whole of `teksti` and flushes it; on an error returns false with
+// the system's reason in `virhe`.
+bool KirjoitaKaikki(std::FILE* tiedosto, std::string_view teksti, std::string& virhe);
+
+// A whole run on open files: the keys come from `sisaan` when they are "-".
+// Returns the exit status: 0; 1 after one line on `virheet` when the input
+// cannot be read or the output cannot be written; 2 for an error in the keys.
+int Suorita(const Asetukset& asetukset, std::FILE* sisaan, std::FILE* ulos, std::FILE* virheet);
+
 inline constexpr const char* Versio = "2.5";
 
 } // namespace eraajo

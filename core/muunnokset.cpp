@@ -119,10 +119,12 @@ std::string piste2pica(double x) {
     // The remainder x - 12w, with w = trunc(x) / 12 truncated, is exactly what
     // fmod gives for every finite x; for ordinary values it is bit for bit the
     // same as the subtraction, and for huge ones it stays exact where 12w would
-    // not be representable. The whole picas are counted in integers where they fit.
+    // not be representable. The whole picas are counted in integers wherever the
+    // truncation fits 64 bits: every double in [-2^63, 2^63) converts exactly.
+    constexpr double KaksiPotenssiin63 = 9223372036854775808.0;
     const double r = pyoristaPisteet(std::fmod(x, 12.0));
     std::string tulos;
-    if (std::fabs(x) < 9.0e18) {
+    if (x >= -KaksiPotenssiin63 && x < KaksiPotenssiin63) {
         const std::int64_t w = static_cast<std::int64_t>(x) / 12;
         tulos = (w == 0 && x < 0) ? "-0" : std::to_string(w);
     } else {

@@ -115,6 +115,9 @@ const std::vector<Avain>& KaikkiAvaimet() {
         //: %1 is the file, %2 the reason the system gives
         //% "The tape could not be saved to \"%1\": %2"
         {QT_TRID_NOOP("Kielimoduli.kTallennusVirhe"), "The tape could not be saved to \"%1\": %2"},
+        //: The reason a tape could not be saved to a named pipe
+        //% "no program is reading from it"
+        {QT_TRID_NOOP("Kielimoduli.kTallennusEiLukijaa"), "no program is reading from it"},
         // core's unit labels, looked up through KaannaStd.
         //: Unit label: as is on the display panel; menus and the tape header capitalise each word
         //% "decimal inch"
@@ -183,5 +186,6 @@ QString kTietojaKuvaus() { return Teksti("Kielimoduli.kTietojaKuvaus"); }
 QString kSivunumero() { return Teksti("Kielimoduli.kSivunumero"); }
 QString kTallennusVirheOtsikko() { return Teksti("Kielimoduli.kTallennusVirheOtsikko"); }
 QString kTallennusVirhe() { return Teksti("Kielimoduli.kTallennusVirhe"); }
+QString kTallennusEiLukijaa() { return Teksti("Kielimoduli.kTallennusEiLukijaa"); }
 
 } // namespace Kielimoduli

@@ -62,6 +62,8 @@ QString kSivunumero();
 // %1 the file and %2 the system's reason.
 QString kTallennusVirheOtsikko();
 QString kTallennusVirhe();
+// The reason given when no program reads the named pipe a tape is saved to.
+QString kTallennusEiLukijaa();
 
 struct Avain {
     const char* avain;

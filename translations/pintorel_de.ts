@@ -176,6 +176,11 @@
         <extracomment>%1 is the file, %2 the reason the system gives</extracomment>
         <translation>Der Papierstreifen konnte nicht unter „%1“ gespeichert werden: %2</translation>
     </message>
+    <message id="Kielimoduli.kTallennusEiLukijaa">
+        <source>no program is reading from it</source>
+        <extracomment>The reason a tape could not be saved to a named pipe</extracomment>
+        <translation>kein Programm liest daraus</translation>
+    </message>
     <message id="kiinteat.k_decimal_inch">
         <source>decimal inch</source>
         <extracomment>Unit label: as is on the display panel; menus and the tape header capitalise each word</extracomment>

@@ -1,8 +1,9 @@
-// The batch mode in-process: option parsing, the keys as key presses, unit
-// words in braces, and the exact output of the tape and of the panels.
+// The batch mode in-process: the keys as key presses, unit words in braces,
+// the exact output of the tape and of the panels, and failing input and output.
 #include "eraajo.h"
 #include "testiapu.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -76,6 +77,8 @@ const NappainRivi nappainrivit[] = {
     {"YksikkoVaihtuuKesken", "1+{Mm}2=", "1.0787\t27.4\t77.6693\t6p5.6693\t1\"5/64"},
     {"YksikonValintaPudottaaSyotteen", "12{cm}", "\t0\t0\t0p0\t\""},
     {"NumeroYksikkona", "{2}72", "1\t25.4\t72\t6p0\t1\""},
+    // U+F739, the Clear key's character, empties the pending input and nothing else.
+    {"ClearMerkkiTyhjentaaSyotteen", "5+2\xEF\x9C\xB9" "3=", "8\t203.2\t576\t48p0\t8\""},
 };
 
 class EraajoNappaimet : public testing::TestWithParam<NappainRivi> {};
@@ -117,61 +120,73 @@ TEST_P(EraajoVirheet, YksiRiviEikaTulostetta) {
 INSTANTIATE_TEST_SUITE_P(Rivit, EraajoVirheet, testing::ValuesIn(virherivit),
                          [](const auto& tieto) { return std::string(tieto.param.nimi); });
 
-struct ArgumenttiRivi {
-    const char* nimi;
-    std::vector<std::string> argumentit;
-    bool onnistuu;
+// A temporary file to read back what was written to it.
+struct Tiedosto {
+    std::FILE* f = std::tmpfile();
+    ~Tiedosto() {
+        if (f) std::fclose(f);
+    }
+    std::string Sisalto() const {
+        std::rewind(f);
+        std::string teksti;
+        std::string virhe;
+        eraajo::LueKaikki(f, teksti, virhe);
+        return teksti;
+    }
 };
 
-const ArgumenttiRivi argumenttirivit[] = {
-    {"PelkkaLasku", {"--calc", "5+3="}, true},
-    {"KaikkiValinnat", {"--unit", "PT", "--cm", "--locale", "fi_FI", "--display", "--calc", "1"}, true},
-    {"Ohje", {"--help"}, true},
-    {"Versio", {"--version"}, true},
-    {"TuntematonValinta", {"--calc", "1", "--bogus"}, false},
-    {"LaskuIlmanArvoa", {"--calc"}, false},
-    {"YksikkoIlmanArvoa", {"--calc", "1", "--unit"}, false},
-    {"LokaaliIlmanArvoa", {"--calc", "1", "--locale"}, false},
-    {"TuntematonYksikko", {"--unit", "furlong", "--calc", "1"}, false},
-    {"YksikkoViisi", {"--unit", "5", "--calc", "1"}, false},
-    {"EiLaskua", {"--cm"}, false},
+// Opens a path that works as a FILE but fails on the first read or flush.
+struct Rikki {
+    std::FILE* f;
+    explicit Rikki(const char* polku, const char* tila) : f(std::fopen(polku, tila)) {}
+    ~Rikki() {
+        if (f) std::fclose(f);
+    }
 };
 
-class Argumentit : public testing::TestWithParam<ArgumenttiRivi> {};
-TEST_P(Argumentit, Jasennys) {
+TEST(Suorita, KirjoitusvirheOnTilaYksi) {
+    Rikki taysi("/dev/full", "w");
+    ASSERT_NE(taysi.f, nullptr);
+    Tiedosto virheet;
     eraajo::Asetukset a;
-    std::string virhe;
-    EXPECT_EQ(eraajo::JasennaArgumentit(GetParam().argumentit, a, virhe), GetParam().onnistuu);
-    EXPECT_EQ(virhe.empty(), GetParam().onnistuu) << virhe;
-    EXPECT_EQ(virhe.find('\n'), std::string::npos);
-}
-INSTANTIATE_TEST_SUITE_P(Rivit, Argumentit, testing::ValuesIn(argumenttirivit),
-                         [](const auto& tieto) { return std::string(tieto.param.nimi); });
-
-TEST(Argumentit, ArvotAsetuksiin) {
-    eraajo::Asetukset a;
-    std::string virhe;
-    ASSERT_TRUE(eraajo::JasennaArgumentit(
-        {"--unit", "Frac", "--cm", "--locale", "de_DE", "--display", "--calc", "-"}, a, virhe));
-    EXPECT_EQ(a.yksikko, 4);
-    EXPECT_EQ(a.kerroin, 1);
-    EXPECT_EQ(a.lokaali, "de_DE");
-    EXPECT_TRUE(a.naytto);
-    EXPECT_EQ(a.nappaimet, "-");
+    a.nappaimet = "5+3=";
+    EXPECT_EQ(eraajo::Suorita(a, stdin, taysi.f, virheet.f), 1);
+    const std::string viesti = virheet.Sisalto();
+    EXPECT_EQ(viesti, "pintorel: cannot write standard output: No space left on device\n");
 }
 
-TEST(Argumentit, YksikkosanatIlmanKirjainkokoa) {
+TEST(Suorita, LukuvirheOnTilaYksi) {
+    Rikki kansio("/", "r");
+    ASSERT_NE(kansio.f, nullptr);
+    Tiedosto ulos;
+    Tiedosto virheet;
+    eraajo::Asetukset a;
+    a.nappaimet = "-";
+    EXPECT_EQ(eraajo::Suorita(a, kansio.f, ulos.f, virheet.f), 1);
+    EXPECT_EQ(ulos.Sisalto(), "");
+    EXPECT_EQ(virheet.Sisalto(), "pintorel: cannot read standard input: Is a directory\n");
+}
+
+TEST(Suorita, NappaimetSyotteestaJaTulosUlos) {
+    Tiedosto sisaan;
+    std::fputs("12.5\n", sisaan.f);
+    std::rewind(sisaan.f);
+    Tiedosto ulos;
+    Tiedosto virheet;
+    eraajo::Asetukset a;
+    a.nappaimet = "-";
+    a.naytto = true;
+    EXPECT_EQ(eraajo::Suorita(a, sisaan.f, ulos.f, virheet.f), 0);
+    EXPECT_EQ(ulos.Sisalto(), "12.5\t317.5\t900\t75p0\t12\"1/2\n");
+    EXPECT_EQ(virheet.Sisalto(), "");
+}
+
+TEST(Eraajo, YksikkosanatIlmanKirjainkokoa) {
     const std::pair<const char*, std::int64_t> sanat[] = {
         {"in", 0}, {"IN", 0}, {"mm", 1}, {"Cm", 1}, {"pt", 2}, {"Pica", 3}, {"FRAC", 4}, {"4", 4}};
     for (const auto& [sana, yksikko] : sanat) EXPECT_EQ(eraajo::YksikkoSanasta(sana), yksikko) << sana;
     EXPECT_EQ(eraajo::YksikkoSanasta("inch"), std::nullopt);
     EXPECT_EQ(eraajo::YksikkoSanasta(""), std::nullopt);
-}
-
-TEST(Argumentit, EraajoVainValinnoilla) {
-    EXPECT_TRUE(eraajo::OnEraajo({"--calc", "1"}));
-    EXPECT_TRUE(eraajo::OnEraajo({"--version"}));
-    EXPECT_FALSE(eraajo::OnEraajo({}));
 }
 
 } // namespace

@@ -111,6 +111,11 @@ const PicaRivi picat[] = {
     {"EiLuku", std::numeric_limits<double>::quiet_NaN(), "NaN"},
     // Beyond 2^53 the whole picas are still counted exactly and the remainder is exact.
     {"YliKaksiPotenssiin53", 1152921504606846976.0, "96076792050570581p4"},
+    // Up to 2^63 the truncation fits 64 bits and the quotient is exact.
+    {"YhdeksanTrillioonaa", 9.1e18, "758333333333333333p4"},
+    {"NegatiivinenYhdeksanTrillioonaa", -9.1e18, "-758333333333333333p4"},
+    {"SuurinAlleKaksiPotenssiin63", 9223372036854774784.0, "768614336404564565p4"},
+    {"MiinusKaksiPotenssiin63", -9223372036854775808.0, "-768614336404564650p8"},
 };
 
 using Piste2pica = ErotinTaulukko<PicaRivi>;

@@ -1,11 +1,18 @@
-// The real pintorel executable in batch mode: what it prints, what it reads
-// from standard input, and how it fails.
+// The real pintorel executable: the batch mode's output, what it reads from
+// standard input and how it fails, and the command line: help, version, the
+// forms of options, Qt's options, and the errors. Every run has no display and
+// a fresh home folder, so a window that opens fails loudly and preferences
+// written by mistake are seen.
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -32,10 +39,24 @@ struct Ajo {
     int tila = -1;
     std::string ulos;
     std::string virheet;
+    bool kotiKoskematon = false;
 };
 
-Ajo Suorita(const QStringList& argumentit, const QByteArray& syote = {}) {
+// A platform plugin that does not exist: the window cannot open.
+constexpr const char* EiNayttoa = "pintorel-ei-nayttoa";
+
+Ajo Suorita(const QStringList& argumentit, const QByteArray& syote = {},
+            const std::function<void(QProcess&)>& valmistele = {}) {
+    QTemporaryDir koti;
+    QProcessEnvironment muuttujat = QProcessEnvironment::systemEnvironment();
+    muuttujat.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(EiNayttoa));
+    muuttujat.remove(QStringLiteral("DISPLAY"));
+    muuttujat.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    muuttujat.insert(QStringLiteral("HOME"), koti.path());
+    muuttujat.insert(QStringLiteral("XDG_CONFIG_HOME"), koti.path());
     QProcess prosessi;
+    prosessi.setProcessEnvironment(muuttujat);
+    if (valmistele) valmistele(prosessi);
     prosessi.start(QStringLiteral(PINTOREL_OHJELMA), argumentit);
     Ajo ajo;
     if (!prosessi.waitForStarted(10000)) return ajo;
@@ -45,6 +66,7 @@ Ajo Suorita(const QStringList& argumentit, const QByteArray& syote = {}) {
     ajo.tila = prosessi.exitStatus() == QProcess::NormalExit ? prosessi.exitCode() : -1;
     ajo.ulos = prosessi.readAllStandardOutput().toStdString();
     ajo.virheet = prosessi.readAllStandardError().toStdString();
+    ajo.kotiKoskematon = QDir(koti.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     return ajo;
 }
 
@@ -85,26 +107,33 @@ TEST(Ohjelma, SuomalainenLokaali) {
                           "\t\t\t\t\t\n");
 }
 
-TEST(Ohjelma, OhjeJaVersio) {
-    const Ajo ohje = Suorita({"--help"});
-    EXPECT_EQ(ohje.tila, 0);
-    EXPECT_EQ(ohje.ulos.rfind("Usage: pintorel", 0), 0u) << ohje.ulos;
-    EXPECT_NE(ohje.ulos.find("--calc KEYS"), std::string::npos);
-    const Ajo versio = Suorita({"--version"});
-    EXPECT_EQ(versio.tila, 0);
-    EXPECT_EQ(versio.ulos, "Pintorel 2.5\n");
+TEST(Ohjelma, TaysiTulosteOnVirhe) {
+    for (const QStringList& argumentit : {QStringList{"--calc", "5+3="}, QStringList{"--help"},
+                                          QStringList{"--version"}}) {
+        const Ajo ajo = Suorita(argumentit, {}, [](QProcess& p) {
+            p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        });
+        EXPECT_EQ(ajo.tila, 1) << argumentit.join(' ').toStdString();
+        EXPECT_EQ(ajo.virheet, "pintorel: cannot write standard output: No space left on device\n");
+    }
 }
 
+TEST(Ohjelma, KansioSyotteenaOnVirhe) {
+    const Ajo ajo = Suorita({"--calc", "-"}, {}, [](QProcess& p) {
+        p.setStandardInputFile(QStringLiteral("/"));
+    });
+    EXPECT_EQ(ajo.tila, 1);
+    EXPECT_EQ(ajo.ulos, "");
+    EXPECT_EQ(ajo.virheet, "pintorel: cannot read standard input: Is a directory\n");
+}
+
+// Errors in the keys: one line, nothing on standard output, status 2.
 struct VirheRivi {
     const char* nimi;
     QStringList argumentit;
 };
 
 const VirheRivi virheet[] = {
-    {"TuntematonValinta", {"--calc", "1", "--frobnicate"}},
-    {"PuuttuvaArvo", {"--calc"}},
-    {"PuuttuvaYksikko", {"--calc", "1", "--unit"}},
-    {"TuntematonYksikko", {"--unit", "furlong", "--calc", "1"}},
     {"TuntematonYksikkoAaltosulkeissa", {"--calc", "1+{furlong}2="}},
     {"TyhjatAaltosulkeet", {"--calc", "1{}"}},
     {"SulkematonAaltosulje", {"--calc", "1+{mm"}},
@@ -122,5 +151,102 @@ TEST_P(OhjelmanVirheet, TilaKaksiJaYksiRivi) {
 }
 INSTANTIATE_TEST_SUITE_P(Rivit, OhjelmanVirheet, testing::ValuesIn(virheet),
                          [](const auto& tieto) { return std::string(tieto.param.nimi); });
+
+const std::string Kokeile = "Try 'pintorel --help' for more information.\n";
+const std::string MmPaneelit = ".6299\t16\t45.3543\t3p9.3543\t\"81/128\n";
+const std::string PuolitoistaPilkulla = "1,5\t38,1\t108\t9p0\t1\"1/2\n";
+
+struct KomentoriviRivi {
+    const char* nimi;
+    QStringList argumentit;
+    int tila;
+    std::string ulos;    // the whole standard output, or only its start with `alku`
+    bool alku;
+    std::string virheet; // the whole standard error
+};
+
+const KomentoriviRivi komentorivit[] = {
+    {"LyhytOhje", {"-h"}, 0, "Usage: pintorel", true, ""},
+    {"PitkaOhje", {"--help"}, 0, "Usage: pintorel", true, ""},
+    {"OhjeVoittaaLaskun", {"--calc", "1", "-h"}, 0, "Usage: pintorel", true, ""},
+    {"LyhytVersio", {"-v"}, 0, "Pintorel 2.5\n", false, ""},
+    {"PitkaVersio", {"--version"}, 0, "Pintorel 2.5\n", false, ""},
+    {"ArvotErillisina", {"--unit", "mm", "--display", "--calc", "10+2*3="}, 0, MmPaneelit, false, ""},
+    {"ArvotYhtasuuruusmerkilla", {"--unit=mm", "--display", "--calc=10+2*3="}, 0, MmPaneelit, false, ""},
+    {"YksiViiva", {"-unit", "mm", "-display", "-calc", "10+2*3="}, 0, MmPaneelit, false, ""},
+    {"QtValinnatEivatHaitseEraajoa", {"-platform", "offscreen", "--style=Fusion", "--display", "--calc", "1"},
+     0, "1\t25.4\t72\t6p0\t1\"\n", false, ""},
+    {"LokaaliYhtasuuruusmerkilla", {"--locale=de_DE", "--display", "--calc", "1,5="}, 0, PuolitoistaPilkulla,
+     false, ""},
+    {"LokaaliKoodistolla", {"--locale", "fi_FI.UTF-8", "--display", "--calc", "1,5="}, 0, PuolitoistaPilkulla,
+     false, ""},
+    {"CLokaali", {"--locale", "C", "--display", "--calc", "1.5="}, 0, "1.5\t38.1\t108\t9p0\t1\"1/2\n", false,
+     ""},
+    {"TuntematonValinta", {"--calc", "1", "--frobnicate"}, 2, "", false,
+     "pintorel: unknown option '--frobnicate'\n" + Kokeile},
+    {"TuntematonLyhytValinta", {"-x"}, 2, "", false, "pintorel: unknown option '-x'\n" + Kokeile},
+    {"TuntematonValintaArvolla", {"--frob=1"}, 2, "", false, "pintorel: unknown option '--frob=1'\n" + Kokeile},
+    {"PuuttuvaArvo", {"--calc"}, 2, "", false, "pintorel: missing value after '--calc'\n" + Kokeile},
+    {"PuuttuvaYksikko", {"--calc", "1", "--unit"}, 2, "", false,
+     "pintorel: missing value after '--unit'\n" + Kokeile},
+    {"ArvoLipulle", {"--cm=1", "--calc", "1"}, 2, "", false,
+     "pintorel: unexpected value after '--cm'\n" + Kokeile},
+    {"YlimaarainenArgumentti", {"--calc", "1", "2"}, 2, "", false, "pintorel: unexpected argument '2'\n" + Kokeile},
+    {"TuntematonYksikko", {"--unit", "furlong", "--calc", "1"}, 2, "", false,
+     "pintorel: unknown unit 'furlong'\n" + Kokeile},
+    {"TuntematonLokaali", {"--locale", "xx_YY", "--calc", "1"}, 2, "", false,
+     "pintorel: unknown locale 'xx_YY'\n" + Kokeile},
+    {"TuntematonAlue", {"--locale=fi_XX", "--calc", "1"}, 2, "", false,
+     "pintorel: unknown locale 'fi_XX'\n" + Kokeile},
+    {"EiLaskua", {"--cm"}, 2, "", false, "pintorel: missing --calc KEYS\n" + Kokeile},
+};
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const KomentoriviRivi& r) { return os << r.nimi; }
+
+class Komentorivi : public testing::TestWithParam<KomentoriviRivi> {};
+TEST_P(Komentorivi, TulosteJaTila) {
+    const KomentoriviRivi& r = GetParam();
+    const Ajo ajo = Suorita(r.argumentit);
+    EXPECT_EQ(ajo.tila, r.tila);
+    if (r.alku) EXPECT_EQ(ajo.ulos.substr(0, r.ulos.size()), r.ulos) << ajo.ulos;
+    else EXPECT_EQ(ajo.ulos, r.ulos);
+    EXPECT_EQ(ajo.virheet, r.virheet);
+    EXPECT_TRUE(ajo.kotiKoskematon) << "no preferences are written";
+}
+INSTANTIATE_TEST_SUITE_P(Rivit, Komentorivi, testing::ValuesIn(komentorivit),
+                         [](const auto& tieto) { return std::string(tieto.param.nimi); });
+
+// Qt's own options reach the window: the platform named on the command line,
+// not the one in the environment, is the one Qt fails to find.
+TEST(Ohjelma, QtValinnatIkkunalle) {
+    for (const QStringList& argumentit :
+         {QStringList{"-platform", "komentorivin-alusta"}, QStringList{"--platform=komentorivin-alusta"}}) {
+        const Ajo ajo = Suorita(argumentit);
+        EXPECT_NE(ajo.tila, 0);
+        EXPECT_NE(ajo.tila, 2) << "not refused as a usage error";
+        EXPECT_NE(ajo.virheet.find("platform plugin \"komentorivin-alusta\""), std::string::npos) << ajo.virheet;
+        EXPECT_EQ(ajo.virheet.find("pintorel:"), std::string::npos) << ajo.virheet;
+    }
+}
+
+// Scripts read the header, so the batch mode speaks English in any language;
+// only the numbers follow the locale.
+TEST(Ohjelma, EraajoPysyyEnglanninkielisena) {
+    const auto suomeksi = [](QProcess& p) {
+        QProcessEnvironment muuttujat = p.processEnvironment();
+        for (const char* muuttuja : {"LC_ALL", "LANG", "LC_MESSAGES", "LC_NUMERIC"})
+            muuttujat.insert(QString::fromLatin1(muuttuja), QStringLiteral("fi_FI.UTF-8"));
+        muuttujat.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fi"));
+        p.setProcessEnvironment(muuttujat);
+    };
+    const Ajo ajo = Suorita({"--calc", "2,5="}, {}, suomeksi);
+    EXPECT_EQ(ajo.tila, 0);
+    EXPECT_EQ(ajo.ulos, Otsikko +
+                            "\t2,5\t63,5\t180\t15p0\t2\"1/2\n"
+                            "=\t2,5\t63,5\t180\t15p0\t2\"1/2\n"
+                            "\t\t\t\t\t\n");
+    const Ajo ohje = Suorita({"--help"}, {}, suomeksi);
+    EXPECT_EQ(ohje.ulos.rfind("Usage: pintorel", 0), 0u) << ohje.ulos;
+}
 
 } // namespace

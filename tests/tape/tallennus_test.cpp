@@ -1,18 +1,26 @@
-// Saving a tape: the exact bytes, the dialog's name and filter, cancel, and
-// failures that must leave an existing file as it was.
+// Saving a tape: the exact bytes, the dialog's name and filter, cancel,
+// failures that must leave an existing file as it was, a file in a folder that
+// may not be written, named pipes, and the localised error report.
 #include "nauhatesti.h"
 #include "tallennus.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include <cerrno>
 #include <csignal>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +43,7 @@ struct Dialogit {
     int kysytty = 0;
     QString oletusNimi;
     QString suodatin;
+    QStringList otsikot;
     QStringList virheet;
 
     NauhaDialogit Seamit() {
@@ -45,7 +54,10 @@ struct Dialogit {
             suodatin = s;
             return polku;
         };
-        d.virhe = [this](QWidget*, const QString&, const QString& viesti) { virheet << viesti; };
+        d.virhe = [this](QWidget*, const QString& otsikko, const QString& viesti) {
+            otsikot << otsikko;
+            virheet << viesti;
+        };
         return d;
     }
 };
@@ -168,6 +180,121 @@ TEST_F(Tallennus, FailedWriteKeepsTheOldFileAndNamesIt) {
         << "the system's reason is named: " << dialogit.virheet.front().toStdString();
     // No half-written temporary file is left behind.
     EXPECT_EQ(QDir(kansio.path()).entryList(QDir::Files), QStringList{QStringLiteral("vanha.txt")});
+}
+
+// Root may write into any folder, so a locked folder shows nothing to root:
+// while this lives, a test running as root runs as the unprivileged user 65534.
+class TavallisenaKayttajana {
+public:
+    TavallisenaKayttajana() : vaihdettu(geteuid() == 0) {
+        if (vaihdettu) onnistui = seteuid(65534) == 0;
+    }
+    ~TavallisenaKayttajana() {
+        if (vaihdettu && onnistui) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+    bool Onnistui() const { return onnistui; }
+    TavallisenaKayttajana(const TavallisenaKayttajana&) = delete;
+    TavallisenaKayttajana& operator=(const TavallisenaKayttajana&) = delete;
+
+private:
+    bool vaihdettu;
+    bool onnistui = true;
+};
+
+class LukittuKansio : public Tallennus {
+protected:
+    void SetUp() override {
+        Tallennus::SetUp();
+        // The unprivileged user must reach the folder and write the file, not the folder.
+        ASSERT_EQ(chmod(QFile::encodeName(kansio.path()).constData(), 0755), 0);
+        ASSERT_TRUE(QDir(kansio.path()).mkdir(QStringLiteral("lukittu")));
+        dialogit.polku = Polku("lukittu/nauha.txt");
+        Kirjoita(dialogit.polku, QByteArray(500, 'x'));
+        ASSERT_EQ(chmod(QFile::encodeName(dialogit.polku).constData(), 0666), 0);
+        ASSERT_EQ(chmod(Nimi("lukittu").constData(), 0555), 0);
+    }
+    void TearDown() override { chmod(Nimi("lukittu").constData(), 0755); }
+    QByteArray Nimi(const char* nimi) const { return QFile::encodeName(Polku(nimi)); }
+};
+
+TEST_F(LukittuKansio, WritableFileIsWrittenInPlace) {
+    Nauha nauha(2);
+    nauha.Syota({"5+", "3="});
+    bool tulos = false;
+    {
+        TavallisenaKayttajana kayttaja;
+        if (!kayttaja.Onnistui()) GTEST_SKIP() << "cannot drop root's rights here";
+        tulos = TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit());
+    }
+    EXPECT_TRUE(tulos);
+    EXPECT_TRUE(dialogit.virheet.isEmpty()) << dialogit.virheet.join('\n').toStdString();
+    EXPECT_EQ(Lue(dialogit.polku), QByteArray("\t5\n+\t3\n=\t8\n\t\n"));
+    EXPECT_EQ(QDir(Polku("lukittu")).entryList(QDir::Files), QStringList{QStringLiteral("nauha.txt")});
+}
+
+bool OnPutki(const QString& polku) {
+    struct stat tiedot {};
+    return stat(QFile::encodeName(polku).constData(), &tiedot) == 0 && S_ISFIFO(tiedot.st_mode);
+}
+
+TEST_F(Tallennus, NamedPipeIsWrittenAndStaysAPipe) {
+    Nauha nauha(2);
+    nauha.Syota({"5+", "3="});
+    dialogit.polku = Polku("putki");
+    ASSERT_EQ(mkfifo(QFile::encodeName(dialogit.polku).constData(), 0600), 0);
+    // The reader is open before the save, so the save neither waits nor fails;
+    // the tape is far smaller than the pipe's buffer.
+    const int lukija = ::open(QFile::encodeName(dialogit.polku).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lukija, 0);
+
+    EXPECT_TRUE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    char puskuri[256];
+    const ssize_t n = ::read(lukija, puskuri, sizeof puskuri);
+    ::close(lukija);
+    EXPECT_EQ(QByteArray(puskuri, n > 0 ? static_cast<int>(n) : 0), QByteArray("\t5\n+\t3\n=\t8\n\t\n"));
+    EXPECT_TRUE(OnPutki(dialogit.polku));
+    EXPECT_TRUE(dialogit.virheet.isEmpty()) << dialogit.virheet.join('\n').toStdString();
+}
+
+TEST_F(Tallennus, NamedPipeWithoutReaderFailsAtOnceAndStaysAPipe) {
+    Nauha nauha(2);
+    nauha.Syota({"5+"});
+    dialogit.polku = Polku("putki");
+    ASSERT_EQ(mkfifo(QFile::encodeName(dialogit.polku).constData(), 0600), 0);
+
+    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_TRUE(OnPutki(dialogit.polku));
+    ASSERT_EQ(dialogit.virheet.size(), 1);
+    EXPECT_TRUE(dialogit.virheet.front().endsWith(QStringLiteral("no program is reading from it")))
+        << dialogit.virheet.front().toStdString();
+}
+
+// Knows the save error's texts in Finnish.
+class Suomi : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* konteksti, const char* avain, const char*, int) const override {
+        if (qstrcmp(konteksti, "Pintorel") != 0) return {};
+        if (qstrcmp(avain, "Kielimoduli.kTallennusVirheOtsikko") == 0) return QStringLiteral("Nauhan tallennus");
+        if (qstrcmp(avain, "Kielimoduli.kTallennusVirhe") == 0) return QStringLiteral("Nauhaa ei tallennettu (%1): %2");
+        return {};
+    }
+};
+
+TEST_F(Tallennus, ErrorReportSpeaksTheUsersLanguage) {
+    Nauha nauha(2);
+    nauha.Syota({"5+"});
+    dialogit.polku = Polku("puuttuu/nauha.txt");
+    Suomi suomi;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&suomi));
+    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    QCoreApplication::removeTranslator(&suomi);
+    ASSERT_EQ(dialogit.virheet.size(), 1);
+    EXPECT_EQ(dialogit.otsikot.front(), QStringLiteral("Nauhan tallennus"));
+    EXPECT_TRUE(dialogit.virheet.front().startsWith(QStringLiteral("Nauhaa ei tallennettu (") + dialogit.polku + "): "))
+        << dialogit.virheet.front().toStdString();
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+// The command line: the batch mode's options, help and version, and Qt's own
+// options, which are handed on to the window.
+#pragma once
+
+#include "eraajo.h"
+
+#include <QString>
+#include <QStringList>
+
+struct Komentorivi {
+    enum class Toiminto { Ikkuna, Eraajo, Ohje, Versio, Virhe };
+    Toiminto toiminto = Toiminto::Ikkuna;
+    // The batch mode's settings; the locale name is one QLocale knows.
+    eraajo::Asetukset eraajo;
+    // For QApplication: the program name, then Qt's options in the form Qt
+    // reads them ("-platform" "offscreen" for --platform=offscreen).
+    QStringList qtArgumentit;
+    // Why the command line was refused, as one line without the program name.
+    QString virhe;
+};
+
+// Parses the arguments, the program name first.
+Komentorivi JasennaKomentorivi(const QStringList& argumentit);
+
+// The usage text --help prints; always English, as the batch mode's output is.
+QString KomentorivinOhje();
