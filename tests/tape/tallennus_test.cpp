@@ -275,8 +275,8 @@ TEST_F(Tallennus, NamedPipeWithoutReaderFailsAtOnceAndStaysAPipe) {
 class Suomi : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
-    QString translate(const char* konteksti, const char* avain, const char*, int) const override {
-        if (qstrcmp(konteksti, "Pintorel") != 0) return {};
+    // Messages are looked up by id alone, so the context plays no part.
+    QString translate(const char*, const char* avain, const char*, int) const override {
         if (qstrcmp(avain, "Kielimoduli.kTallennusVirheOtsikko") == 0) return QStringLiteral("Nauhan tallennus");
         if (qstrcmp(avain, "Kielimoduli.kTallennusVirhe") == 0) return QStringLiteral("Nauhaa ei tallennettu (%1): %2");
         return {};
