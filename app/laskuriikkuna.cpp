@@ -15,6 +15,7 @@
 
 #include "asetusvarasto.h"
 #include "ikkunantausta.h"
+#include "ikkunasaavutettavuus.h"
 #include "kangas.h"
 #include "kielimoduli.h"
 #include "kiinteat.h"
@@ -200,6 +201,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
     };
     laskuri.NauhatMuuttuivat = [this] { LuvutNauhoille(); };
 
+    KytkeSaavutettavuus(*this);
     qApp->installEventFilter(this);
 }
 
@@ -340,6 +342,7 @@ void LaskuriIkkuna::LuvutNauhoille() {
 void LaskuriIkkuna::PaivitaOtsikko() {
     const auto a = static_cast<std::size_t>(LaadunValinta());
     Nauhaotsikko->AsetaNimike(QString::fromStdString(kiinteat::OtsikkoNimikkeet(app.senttimillikerroin)[a]));
+    PaivitaSaavutettavatNimet(*this);
 }
 
 void LaskuriIkkuna::PaivitaKerroin() {

@@ -2,7 +2,9 @@
 
 #include "numeroteksti.h"
 #include "piirto.h"
+#include "saavutettavuus.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSlider>
 
@@ -41,7 +43,9 @@ QSlider* TeeSlider(QWidget* ryhma, const QRect& paikka) {
 
 } // namespace
 
-Varimaaraluokka::Varimaaraluokka(QWidget* parent) : Kangas(parent) {}
+Varimaaraluokka::Varimaaraluokka(QWidget* parent) : Kangas(parent) {
+    saavutettavuus::Asenna();
+}
 
 QString Varimaaraluokka::Kuvateksti() const {
     const auto kokonainen =
@@ -62,7 +66,9 @@ void Varimaaraluokka::Paint(QPainter& g) {
                         teksti);
 }
 
-Suljentapainike::Suljentapainike(QWidget* parent) : Kangas(parent) {}
+Suljentapainike::Suljentapainike(QWidget* parent) : Kangas(parent) {
+    saavutettavuus::Asenna();
+}
 
 void Suljentapainike::Paint(QPainter& g) {
     const double w = width();
@@ -96,4 +102,12 @@ VariRyhma::VariRyhma(QWidget* parent)
     suljin->setGeometry(kSuljinPaikka);
     Varimaara->setGeometry(kVarimaaraPaikka);
     Varimaara1->setGeometry(kVarimaara1Paikka);
+    // The group has no caption on screen; assistive tools still need names.
+    setAccessibleName(QCoreApplication::translate("Saavutettavuus", "Color settings"));
+    Slider1->setAccessibleName(QCoreApplication::translate("Saavutettavuus", "Highlight hue"));
+    Slider1->setAccessibleDescription(
+        QCoreApplication::translate("Saavutettavuus", "Tints the active display and the result rows"));
+    Slider2->setAccessibleName(QCoreApplication::translate("Saavutettavuus", "Background hue"));
+    Slider2->setAccessibleDescription(
+        QCoreApplication::translate("Saavutettavuus", "Tints the window background"));
 }

@@ -2,6 +2,7 @@
 #include "nauhamalli.h"
 
 #include "laskuri.h"
+#include "nauhansaavutettavuus.h"
 
 #include <QFont>
 
@@ -41,6 +42,8 @@ QVariant NauhaMalli::data(const QModelIndex& index, int role) const {
             return lihava;
         }
         return {};
+    case Qt::AccessibleTextRole:
+        return NauhanSaavutettavaTeksti(index.column(), OperaattoriSolu(rivi), ArvoSolu(rivi));
     default:
         return {};
     }

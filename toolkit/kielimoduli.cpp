@@ -17,7 +17,7 @@ std::string KaannaStd(std::string_view avain, std::string_view oletus) {
 
 namespace Kielimoduli {
 QString kMenuArkisto() {
-    return Kaanna("Kielimoduli.kMenuArkisto", "File");
+    return Kaanna("Kielimoduli.kMenuArkisto", "&File");
 }
 QString kMenuUusi() {
     return Kaanna("Kielimoduli.kMenuUusi", "New");
@@ -38,7 +38,7 @@ QString kMenuLopetaOhjelma() {
     return Kaanna("Kielimoduli.kMenuLopetaOhjelma", "Quit");
 }
 QString kMenuMuokkaa() {
-    return Kaanna("Kielimoduli.kMenuMuokkaa", "Edit");
+    return Kaanna("Kielimoduli.kMenuMuokkaa", "&Edit");
 }
 QString kMenuPeru() {
     return Kaanna("Kielimoduli.kMenuPeru", "Undo");
@@ -62,7 +62,7 @@ QString kMenuTietojaOhjelmasta() {
     return Kaanna("Kielimoduli.kMenuTietojaOhjelmasta", "About Pintorel");
 }
 QString kMenuNayta() {
-    return Kaanna("Kielimoduli.kMenuNayta", "View");
+    return Kaanna("Kielimoduli.kMenuNayta", "&View");
 }
 QString kNaytaPaperiNauha() {
     return Kaanna("Kielimoduli.kNaytaPaperiNauha", "Show Paper Tape");
@@ -110,7 +110,7 @@ QString k_korostusvari() {
     return Kaanna("Kielimoduli.k_korostusvari", "Highlight color");
 }
 QString k_WindowMenuLocalizedText() {
-    return Kaanna("Kielimoduli.k_WindowMenuLocalizedText", "Window");
+    return Kaanna("Kielimoduli.k_WindowMenuLocalizedText", "&Window");
 }
 QString k_MinimizeLocalizedText() {
     return Kaanna("Kielimoduli.k_MinimizeLocalizedText", "Minimize");
@@ -122,6 +122,6 @@ QString k_BringAllToFrontLocalizedText() {
     return Kaanna("Kielimoduli.k_BringAllToFrontLocalizedText", "Bring All To Front");
 }
 QString k_HelpMenuLocalizedText() {
-    return Kaanna("Kielimoduli.k_HelpMenuLocalizedText", "Help");
+    return Kaanna("Kielimoduli.k_HelpMenuLocalizedText", "&Help");
 }
 } // namespace Kielimoduli
