@@ -62,6 +62,15 @@ void NumeroNappainKangasLuokka::Alkuasetukset() {
     tila.Desimaalimerkki = Muunnokseet::palautaSeparaattori();
 }
 
+void NumeroNappainKangasLuokka::ElavatMuuttuivat() {
+    update();
+    if (ilmoitettuFraktaali != tila.FraktaalipainikeNakyy)
+        saavutettavuus::NappaimenTilaMuuttui(*this, 1);
+    if (ilmoitettuPica != tila.PicapainikeNakyy) saavutettavuus::NappaimenTilaMuuttui(*this, 2);
+    ilmoitettuFraktaali = tila.FraktaalipainikeNakyy;
+    ilmoitettuPica = tila.PicapainikeNakyy;
+}
+
 bool NumeroNappainKangasLuokka::OnMouseDown(QPoint kohta) {
     tila.PainettuRuutu = nappaimisto::MikaRuutu(kohta.x(), kohta.y(), width(), height());
     tila.Tummennetaan = true;

@@ -13,10 +13,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <mutex>
-#include <vector>
 
 namespace {
 
@@ -358,6 +358,20 @@ QString NappaimenNimi(std::int64_t ruutu) {
     default:
         return QString::fromStdString(nappaimisto::MikaMerkki(ruutu, "."));
     }
+}
+
+void NappaimenTilaMuuttui(NumeroNappainKangasLuokka& nappis, std::int64_t ruutu) {
+    // Without a listener there is nobody to tell, and no interface need be made.
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* nappaimisto = QAccessible::queryAccessibleInterface(&nappis);
+    const auto kohta = std::find(kNappainRuudut.begin(), kNappainRuudut.end(), ruutu);
+    if (!nappaimisto || kohta == kNappainRuudut.end()) return;
+    QAccessibleInterface* nappain =
+        nappaimisto->child(static_cast<int>(kohta - kNappainRuudut.begin()));
+    QAccessible::State muuttui;
+    muuttui.disabled = true;
+    QAccessibleStateChangeEvent muutos(nappain, muuttui);
+    QAccessible::updateAccessibility(&muutos);
 }
 
 void Klikkaa(Kangas& kangas, QPoint kohta) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class Kangas;
+class NumeroNappainKangasLuokka;
 class QPoint;
 
 namespace saavutettavuus {
@@ -20,6 +21,9 @@ void Asenna();
 // The spoken name of the key in a keypad cell (1..24): "7", "plus", "Enter";
 // empty for a cell without a key.
 QString NappaimenNimi(std::int64_t ruutu);
+
+// Tells assistive tools that the key in `ruutu` was enabled or disabled.
+void NappaimenTilaMuuttui(NumeroNappainKangasLuokka& nappis, std::int64_t ruutu);
 
 // The press and release of a click at `kohta`, through the canvas's own handlers.
 void Klikkaa(Kangas& kangas, QPoint kohta);
