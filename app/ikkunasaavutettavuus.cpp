@@ -7,13 +7,15 @@
 #include "nayttokangas.h"
 #include "tekstikentta.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QShortcut>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -30,25 +32,37 @@ void NauhaanTaiKenttaan(LaskuriIkkuna& w) {
     }
     ListaLuokka* lista = w.Lista[static_cast<std::size_t>(w.LaadunValinta())];
     if (!lista->isVisible() || !w.Sisalto->rect().intersects(lista->geometry())) return;
-    lista->setFocus(Qt::ShortcutFocusReason);
     // Without a chosen row the last value is chosen, so that copy special has
-    // something to copy at once.
-    if (lista->ValittuRivi() >= 0) return;
-    const NauhaMalli* malli = lista->Malli();
-    for (int rivi = malli->rowCount() - 1; rivi >= 0; --rivi)
-        if (!malli->ArvoSolu(rivi).isEmpty()) {
-            lista->selectionModel()->setCurrentIndex(malli->index(rivi, 1),
-                                                     QItemSelectionModel::ClearAndSelect |
-                                                         QItemSelectionModel::Rows);
-            return;
-        }
+    // something to copy at once. It is chosen before the focus moves, so that
+    // a screen reader hears that row rather than the first cell.
+    if (lista->ValittuRivi() < 0) {
+        const NauhaMalli* malli = lista->Malli();
+        for (int rivi = malli->rowCount() - 1; rivi >= 0; --rivi)
+            if (!malli->ArvoSolu(rivi).isEmpty()) {
+                lista->selectionModel()->setCurrentIndex(malli->index(rivi, 1),
+                                                         QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+                break;
+            }
+    }
+    lista->setFocus(Qt::ShortcutFocusReason);
+}
+
+QAccessibleInterface* IkkunaTehdas(const QString& luokka, QObject* olio) {
+    if (luokka == QLatin1String("LaskuriIkkuna") && olio && olio->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(olio), QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
 
+void AsennaIkkunanSaavutettavuus() {
+    static std::once_flag asennettu;
+    std::call_once(asennettu, [] { QAccessible::installFactory(&IkkunaTehdas); });
+}
+
 void KytkeSaavutettavuus(LaskuriIkkuna& w) {
     w.TextField1->setAccessibleName(QCoreApplication::translate("Saavutettavuus", "Input"));
-    w.PopupMenu1->setAccessibleName(QCoreApplication::translate("Saavutettavuus", "Input unit"));
 
     auto* f6 = new QShortcut(QKeySequence(Qt::Key_F6), &w);
     f6->setContext(Qt::WindowShortcut);

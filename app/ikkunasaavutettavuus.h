@@ -5,6 +5,10 @@
 
 class LaskuriIkkuna;
 
+// Makes the calculator window read as a window rather than an anonymous
+// container; called before the window is built, as the first query is cached.
+void AsennaIkkunanSaavutettavuus();
+
 // Names the controls and sets up F6 and Escape; called once the controls exist.
 void KytkeSaavutettavuus(LaskuriIkkuna& ikkuna);
 

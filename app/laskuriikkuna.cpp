@@ -96,6 +96,7 @@ LaskuriIkkuna::LaskuriIkkuna(App& a)
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       app(a), kentta(std::make_unique<Kentta>(new TekstiKentta())), laskuri(*kentta),
       saannot(laskuri, nappaimisto) {
+    AsennaIkkunanSaavutettavuus();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Pintorel"));
     LuoOhjaimet();

@@ -49,6 +49,12 @@ QVariant NauhaMalli::data(const QModelIndex& index, int role) const {
     }
 }
 
+QVariant NauhaMalli::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleTextRole)
+        return NauhanSarakkeenNimi(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
 void NauhaMalli::Paivita() {
     const int koko = static_cast<int>(laskuri.Rivit().Koko());
     if (koko <= ilmoitetut) return;

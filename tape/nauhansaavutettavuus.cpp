@@ -53,6 +53,11 @@ QString NauhanSaavutettavaNimi(const QString& yksikko) {
     return QCoreApplication::translate("Saavutettavuus", "%1 tape").arg(yksikko);
 }
 
+QString NauhanSarakkeenNimi(int sarake) {
+    return sarake == 0 ? QCoreApplication::translate("Saavutettavuus", "Operator")
+                       : QCoreApplication::translate("Saavutettavuus", "Value");
+}
+
 QString NauhanSaavutettavaTeksti(int sarake, const QString& operaattori, const QString& arvo) {
     const QString sanat = OperaattoriSanoin(operaattori);
     if (sarake == 0) return sanat;

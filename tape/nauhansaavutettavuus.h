@@ -12,5 +12,8 @@ QString NauhanSaavutettavaNimi(const QString& yksikko);
 // that a row makes sense from either cell.
 QString NauhanSaavutettavaTeksti(int sarake, const QString& operaattori, const QString& arvo);
 
+// The name of a tape column: "Operator" or "Value".
+QString NauhanSarakkeenNimi(int sarake);
+
 // Installs the header's interface; later calls do nothing.
 void AsennaNauhanSaavutettavuus();

@@ -79,6 +79,8 @@ TEST_F(IkkunaTesti, ActiveUnitIsTheOneCheckedPanel) {
 
 TEST_F(IkkunaTesti, InputTapesAndHeaderAreNamed) {
     LaskuriIkkuna* w = Avaa();
+    EXPECT_EQ(Liittyma(w)->role(), QAccessible::Window);
+    EXPECT_EQ(Liittyma(w)->text(QAccessible::Name), "Pintorel");
     w->ValitseLaatu(3);
     QAccessibleInterface* kentta = Liittyma(w->TextField1);
     EXPECT_EQ(kentta->text(QAccessible::Name), "Input");
@@ -117,6 +119,12 @@ TEST_F(IkkunaTesti, TapeRowsReadOperatorAndValueTogether) {
                           {"minus", "minus 1"},
                           {"equals", "equals 5.5"},
                           {"", ""}};
+    QStringList sarakkeet;
+    QAccessibleInterface* nauha = Liittyma(w->Lista[2]);
+    for (int i = 0; i < nauha->childCount(); ++i)
+        if (nauha->child(i)->role() == QAccessible::ColumnHeader)
+            sarakkeet << nauha->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(sarakkeet, QStringList({"Operator", "Value"}));
     ASSERT_EQ(taulu->rowCount(), static_cast<int>(std::size(rivit)));
     for (int r = 0; r < taulu->rowCount(); ++r) {
         SCOPED_TRACE(r);
