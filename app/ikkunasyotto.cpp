@@ -118,7 +118,7 @@ void LaskuriIkkuna::NumeroNappis_MouseUp(int x, int y) {
 
 void LaskuriIkkuna::AsetaElavatNappaimet(std::int64_t yksikko) {
     nappaimisto.AsetaElavat(yksikko);
-    NumeroNappis->update();
+    NumeroNappis->ElavatMuuttuivat();
 }
 
 bool LaskuriIkkuna::Kangas_MouseDown(int u) {

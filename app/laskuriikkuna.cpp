@@ -15,6 +15,7 @@
 
 #include "asetusvarasto.h"
 #include "ikkunantausta.h"
+#include "ikkunasaavutettavuus.h"
 #include "kangas.h"
 #include "kielimoduli.h"
 #include "kiinteat.h"
@@ -95,6 +96,7 @@ LaskuriIkkuna::LaskuriIkkuna(App& a)
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       app(a), kentta(std::make_unique<Kentta>(new TekstiKentta())), laskuri(*kentta),
       saannot(laskuri, nappaimisto) {
+    AsennaIkkunanSaavutettavuus();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Pintorel"));
     LuoOhjaimet();
@@ -204,6 +206,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
     };
     laskuri.NauhatMuuttuivat = [this] { LuvutNauhoille(); };
 
+    KytkeSaavutettavuus(*this);
     qApp->installEventFilter(this);
 }
 
@@ -357,6 +360,7 @@ void LaskuriIkkuna::LuvutNauhoille() {
 void LaskuriIkkuna::PaivitaOtsikko() {
     const auto a = static_cast<std::size_t>(LaadunValinta());
     Nauhaotsikko->AsetaNimike(QString::fromStdString(kiinteat::OtsikkoNimikkeet(app.senttimillikerroin)[a]));
+    PaivitaSaavutettavatNimet(*this);
 }
 
 void LaskuriIkkuna::PaivitaKerroin() {

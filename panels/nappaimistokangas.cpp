@@ -4,6 +4,7 @@
 #include "muunnokset.h"
 #include "nappaimisto.h"
 #include "piirto.h"
+#include "saavutettavuus.h"
 
 #include <QPainter>
 
@@ -41,7 +42,9 @@ double Katkaise(double x) {
 } // namespace
 
 NumeroNappainKangasLuokka::NumeroNappainKangasLuokka(NappaimistoTila& t, QWidget* parent)
-    : Kangas(parent), tila(t) {}
+    : Kangas(parent), tila(t) {
+    saavutettavuus::Asenna();
+}
 
 const QString& NumeroNappainKangasLuokka::Nimio(int ruutu) {
     static const std::array<QString, 25> nimiot = {
@@ -57,6 +60,15 @@ const QString& NumeroNappainKangasLuokka::Nimio(int ruutu) {
 
 void NumeroNappainKangasLuokka::Alkuasetukset() {
     tila.Desimaalimerkki = Muunnokseet::palautaSeparaattori();
+}
+
+void NumeroNappainKangasLuokka::ElavatMuuttuivat() {
+    update();
+    if (ilmoitettuFraktaali != tila.FraktaalipainikeNakyy)
+        saavutettavuus::NappaimenTilaMuuttui(*this, 1);
+    if (ilmoitettuPica != tila.PicapainikeNakyy) saavutettavuus::NappaimenTilaMuuttui(*this, 2);
+    ilmoitettuFraktaali = tila.FraktaalipainikeNakyy;
+    ilmoitettuPica = tila.PicapainikeNakyy;
 }
 
 bool NumeroNappainKangasLuokka::OnMouseDown(QPoint kohta) {

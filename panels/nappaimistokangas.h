@@ -18,6 +18,10 @@ public:
     // The opening: the decimal key takes the locale's separator once.
     void Alkuasetukset();
 
+    // The live keys may have changed: repaint, and tell assistive tools which
+    // keys were enabled or disabled.
+    void ElavatMuuttuivat();
+
     // Darkens the cell under the pointer and claims the press.
     bool OnMouseDown(QPoint kohta) override;
 
@@ -35,4 +39,7 @@ private:
     void PiirraTummennus(QPainter& g);
 
     NappaimistoTila& tila;
+    // The live flags assistive tools were last told of.
+    bool ilmoitettuFraktaali = false;
+    bool ilmoitettuPica = false;
 };

@@ -3,12 +3,10 @@
 #include "gradientti.h"
 #include "naytto.h"
 #include "piirto.h"
+#include "saavutettavuus.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
-
-#include <mutex>
 
 namespace {
 
@@ -27,38 +25,10 @@ constexpr double kKulmaKaari = 5;
 constexpr double kTekstiOikealla = 2;
 constexpr double kPerusviivaVara = 2;
 
-// Assistive tools read the panel as a text: its unit label as the name, the
-// value text as the description and the value.
-class NayttoSaavutettava : public QAccessibleWidget {
-public:
-    explicit NayttoSaavutettava(NayttoKangasLuokka* paneeli)
-        : QAccessibleWidget(paneeli, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override {
-        auto* paneeli = static_cast<NayttoKangasLuokka*>(widget());
-        switch (t) {
-        case QAccessible::Name:
-            return paneeli->NimikeTeksti();
-        case QAccessible::Description:
-        case QAccessible::Value:
-            return paneeli->ArvoTeksti();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-};
-
-QAccessibleInterface* SaavutettavaTehdas(const QString& luokka, QObject* olio) {
-    if (luokka == QLatin1String("NayttoKangasLuokka") && olio && olio->isWidgetType())
-        return new NayttoSaavutettava(static_cast<NayttoKangasLuokka*>(olio));
-    return nullptr;
-}
-
 } // namespace
 
 NayttoKangasLuokka::NayttoKangasLuokka(QWidget* parent) : Kangas(parent) {
-    static std::once_flag asennettu;
-    std::call_once(asennettu, [] { QAccessible::installFactory(&SaavutettavaTehdas); });
+    saavutettavuus::Asenna();
     AlkuAsetukset();
 }
 
@@ -90,6 +60,13 @@ void NayttoKangasLuokka::Paivita() {
     if (saavutettavaArvo != arvo) {
         saavutettavaArvo = arvo;
         QAccessibleValueChangeEvent muutos(this, arvo);
+        QAccessible::updateAccessibility(&muutos);
+    }
+    if (saavutettavaAktiivinen != Aktiivinen()) {
+        saavutettavaAktiivinen = Aktiivinen();
+        QAccessible::State valinta;
+        valinta.checked = true;
+        QAccessibleStateChangeEvent muutos(this, valinta);
         QAccessible::updateAccessibility(&muutos);
     }
 }

@@ -47,5 +47,7 @@ private:
     bool Aktiivinen() const;
 
     const NayttoArvo* malli = nullptr;
+    // What assistive tools were last told, so that they hear of changes only.
     QString saavutettavaArvo;
+    bool saavutettavaAktiivinen = false;
 };

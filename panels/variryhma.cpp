@@ -1,8 +1,11 @@
 #include "variryhma.h"
+#include "kielimoduli.h"
 
 #include "numeroteksti.h"
 #include "piirto.h"
+#include "saavutettavuus.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSlider>
 
@@ -41,7 +44,9 @@ QSlider* TeeSlider(QWidget* ryhma, const QRect& paikka) {
 
 } // namespace
 
-Varimaaraluokka::Varimaaraluokka(QWidget* parent) : Kangas(parent) {}
+Varimaaraluokka::Varimaaraluokka(QWidget* parent) : Kangas(parent) {
+    saavutettavuus::Asenna();
+}
 
 QString Varimaaraluokka::Kuvateksti() const {
     const auto kokonainen =
@@ -62,7 +67,9 @@ void Varimaaraluokka::Paint(QPainter& g) {
                         teksti);
 }
 
-Suljentapainike::Suljentapainike(QWidget* parent) : Kangas(parent) {}
+Suljentapainike::Suljentapainike(QWidget* parent) : Kangas(parent) {
+    saavutettavuus::Asenna();
+}
 
 void Suljentapainike::Paint(QPainter& g) {
     const double w = width();
@@ -96,4 +103,12 @@ VariRyhma::VariRyhma(QWidget* parent)
     suljin->setGeometry(kSuljinPaikka);
     Varimaara->setGeometry(kVarimaaraPaikka);
     Varimaara1->setGeometry(kVarimaara1Paikka);
+    // The group has no caption on screen; assistive tools still need names.
+    setAccessibleName(Kielimoduli::Saavutettava("Color settings"));
+    Slider1->setAccessibleName(Kielimoduli::Saavutettava("Highlight hue"));
+    Slider1->setAccessibleDescription(
+        Kielimoduli::Saavutettava("Tints the active display and the result rows"));
+    Slider2->setAccessibleName(Kielimoduli::Saavutettava("Background hue"));
+    Slider2->setAccessibleDescription(
+        Kielimoduli::Saavutettava("Tints the window background"));
 }

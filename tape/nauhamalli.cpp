@@ -2,6 +2,7 @@
 #include "nauhamalli.h"
 
 #include "laskuri.h"
+#include "nauhansaavutettavuus.h"
 
 #include <QFont>
 
@@ -41,9 +42,17 @@ QVariant NauhaMalli::data(const QModelIndex& index, int role) const {
             return lihava;
         }
         return {};
+    case Qt::AccessibleTextRole:
+        return NauhanSaavutettavaTeksti(index.column(), OperaattoriSolu(rivi), ArvoSolu(rivi));
     default:
         return {};
     }
+}
+
+QVariant NauhaMalli::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleTextRole)
+        return NauhanSarakkeenNimi(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 void NauhaMalli::Paivita() {

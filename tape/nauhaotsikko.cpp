@@ -1,6 +1,9 @@
 // The tape header: one label drawn three times for an engraved look.
 #include "nauhaotsikko.h"
 
+#include "nauhansaavutettavuus.h"
+
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -20,6 +23,7 @@ constexpr QSize Koko(200, 20);
 } // namespace
 
 Nauhaotsikko::Nauhaotsikko(QWidget* parent) : QWidget(parent) {
+    AsennaNauhanSaavutettavuus();
     // No background of its own: the window's backdrop shows around the label.
     setAutoFillBackground(false);
 }
@@ -37,6 +41,8 @@ QSize Nauhaotsikko::sizeHint() const { return Koko; }
 void Nauhaotsikko::AsetaNimike(const QString& uusi) {
     if (uusi == nimike) return;
     nimike = uusi;
+    QAccessibleEvent muutos(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&muutos);
     update();
 }
 

@@ -24,8 +24,8 @@ const std::vector<Avain>& KaikkiAvaimet() {
     // QT_TRID_NOOP and its source text from the //% line above it, so the two
     // texts of a row are kept the same (a test compares them with the .ts files).
     static const std::vector<Avain> avaimet = {
-        //% "File"
-        {QT_TRID_NOOP("Kielimoduli.kMenuArkisto"), "File"},
+        //% "&File"
+        {QT_TRID_NOOP("Kielimoduli.kMenuArkisto"), "&File"},
         //% "New"
         {QT_TRID_NOOP("Kielimoduli.kMenuUusi"), "New"},
         //% "Close"
@@ -38,8 +38,8 @@ const std::vector<Avain>& KaikkiAvaimet() {
         {QT_TRID_NOOP("Kielimoduli.kMenuTulostaNauha"), "Print Tape…"},
         //% "Quit"
         {QT_TRID_NOOP("Kielimoduli.kMenuLopetaOhjelma"), "Quit"},
-        //% "Edit"
-        {QT_TRID_NOOP("Kielimoduli.kMenuMuokkaa"), "Edit"},
+        //% "&Edit"
+        {QT_TRID_NOOP("Kielimoduli.kMenuMuokkaa"), "&Edit"},
         //% "Undo"
         {QT_TRID_NOOP("Kielimoduli.kMenuPeru"), "Undo"},
         //% "Cut"
@@ -55,8 +55,8 @@ const std::vector<Avain>& KaikkiAvaimet() {
         {QT_TRID_NOOP("Kielimoduli.kMenuValitseKaikki"), "Select All"},
         //% "About Pintorel"
         {QT_TRID_NOOP("Kielimoduli.kMenuTietojaOhjelmasta"), "About Pintorel"},
-        //% "View"
-        {QT_TRID_NOOP("Kielimoduli.kMenuNayta"), "View"},
+        //% "&View"
+        {QT_TRID_NOOP("Kielimoduli.kMenuNayta"), "&View"},
         //% "Show Paper Tape"
         {QT_TRID_NOOP("Kielimoduli.kNaytaPaperiNauha"), "Show Paper Tape"},
         //% "Hide Paper Tape"
@@ -92,16 +92,16 @@ const std::vector<Avain>& KaikkiAvaimet() {
         //: Caption of the highlight hue slider (narrow space)
         //% "Highlight color"
         {QT_TRID_NOOP("Kielimoduli.k_korostusvari"), "Highlight color"},
-        //% "Window"
-        {QT_TRID_NOOP("Kielimoduli.k_WindowMenuLocalizedText"), "Window"},
+        //% "&Window"
+        {QT_TRID_NOOP("Kielimoduli.k_WindowMenuLocalizedText"), "&Window"},
         //% "Minimize"
         {QT_TRID_NOOP("Kielimoduli.k_MinimizeLocalizedText"), "Minimize"},
         //% "Zoom"
         {QT_TRID_NOOP("Kielimoduli.k_ZoomLocalizedText"), "Zoom"},
         //% "Bring All To Front"
         {QT_TRID_NOOP("Kielimoduli.k_BringAllToFrontLocalizedText"), "Bring All To Front"},
-        //% "Help"
-        {QT_TRID_NOOP("Kielimoduli.k_HelpMenuLocalizedText"), "Help"},
+        //% "&Help"
+        {QT_TRID_NOOP("Kielimoduli.k_HelpMenuLocalizedText"), "&Help"},
         //: View menu item switching millimetres and centimetres; hidden
         //% "mm <-> cm"
         {QT_TRID_NOOP("Kielimoduli.kMenuMmCm"), "mm <-> cm"},
@@ -118,6 +118,78 @@ const std::vector<Avain>& KaikkiAvaimet() {
         //: The reason a tape could not be saved to a named pipe
         //% "no program is reading from it"
         {QT_TRID_NOOP("Kielimoduli.kTallennusEiLukijaa"), "no program is reading from it"},
+        // What screen readers say of the controls; the id is the English text.
+        //: Accessible name of the text field that holds the number being typed
+        //% "Input"
+        {QT_TRID_NOOP("Saavutettavuus.Input"), "Input"},
+        //: Description of the input field; %1 is the active unit
+        //% "Unit: %1"
+        {QT_TRID_NOOP("Saavutettavuus.Unit: %1"), "Unit: %1"},
+        //% "Color settings"
+        {QT_TRID_NOOP("Saavutettavuus.Color settings"), "Color settings"},
+        //% "Highlight hue"
+        {QT_TRID_NOOP("Saavutettavuus.Highlight hue"), "Highlight hue"},
+        //% "Tints the active display and the result rows"
+        {QT_TRID_NOOP("Saavutettavuus.Tints the active display and the result rows"), "Tints the active display and the result rows"},
+        //% "Background hue"
+        {QT_TRID_NOOP("Saavutettavuus.Background hue"), "Background hue"},
+        //% "Tints the window background"
+        {QT_TRID_NOOP("Saavutettavuus.Tints the window background"), "Tints the window background"},
+        //: What the fraction key types
+        //% "inch mark, then fraction bar"
+        {QT_TRID_NOOP("Saavutettavuus.inch mark, then fraction bar"), "inch mark, then fraction bar"},
+        //: What the pica key types
+        //% "mark between picas and points"
+        {QT_TRID_NOOP("Saavutettavuus.mark between picas and points"), "mark between picas and points"},
+        //: Spoken operator
+        //% "equals"
+        {QT_TRID_NOOP("Saavutettavuus.equals"), "equals"},
+        //% "Keypad"
+        {QT_TRID_NOOP("Saavutettavuus.Keypad"), "Keypad"},
+        //% "Close color settings"
+        {QT_TRID_NOOP("Saavutettavuus.Close color settings"), "Close color settings"},
+        //: Spoken name of the fraction key
+        //% "fraction"
+        {QT_TRID_NOOP("Saavutettavuus.fraction"), "fraction"},
+        //: Spoken name of the pica key
+        //% "pica"
+        {QT_TRID_NOOP("Saavutettavuus.pica"), "pica"},
+        //: Spoken name of the clear key
+        //% "clear"
+        {QT_TRID_NOOP("Saavutettavuus.clear"), "clear"},
+        //: Spoken name of the delete key
+        //% "delete"
+        {QT_TRID_NOOP("Saavutettavuus.delete"), "delete"},
+        //: Spoken operator
+        //% "divided by"
+        {QT_TRID_NOOP("Saavutettavuus.divided by"), "divided by"},
+        //: Spoken operator
+        //% "times"
+        {QT_TRID_NOOP("Saavutettavuus.times"), "times"},
+        //: Spoken operator
+        //% "minus"
+        {QT_TRID_NOOP("Saavutettavuus.minus"), "minus"},
+        //: Spoken operator
+        //% "plus"
+        {QT_TRID_NOOP("Saavutettavuus.plus"), "plus"},
+        //: Spoken name of the Enter key
+        //% "Enter"
+        {QT_TRID_NOOP("Saavutettavuus.Enter"), "Enter"},
+        //: Spoken name of the separator key
+        //% "decimal separator"
+        {QT_TRID_NOOP("Saavutettavuus.decimal separator"), "decimal separator"},
+        //: Description of the tape header
+        //% "Unit of the paper tape"
+        {QT_TRID_NOOP("Saavutettavuus.Unit of the paper tape"), "Unit of the paper tape"},
+        //: Accessible name of a tape; %1 is its unit
+        //% "%1 tape"
+        {QT_TRID_NOOP("Saavutettavuus.%1 tape"), "%1 tape"},
+        //: Tape column
+        //% "Operator"
+        {QT_TRID_NOOP("Saavutettavuus.Operator"), "Operator"},
+        //: Tape column
+        //% "Value"
+        {QT_TRID_NOOP("Saavutettavuus.Value"), "Value"},
         // core's unit labels, looked up through KaannaStd.
         //: Unit label: as is on the display panel; menus and the tape header capitalise each word
         //% "decimal inch"
@@ -187,5 +259,12 @@ QString kSivunumero() { return Teksti("Kielimoduli.kSivunumero"); }
 QString kTallennusVirheOtsikko() { return Teksti("Kielimoduli.kTallennusVirheOtsikko"); }
 QString kTallennusVirhe() { return Teksti("Kielimoduli.kTallennusVirhe"); }
 QString kTallennusEiLukijaa() { return Teksti("Kielimoduli.kTallennusEiLukijaa"); }
+
+QString Saavutettava(const char* englanniksi) {
+    const std::string avain = std::string("Saavutettavuus.") + englanniksi;
+    for (const Avain& a : KaikkiAvaimet())
+        if (avain == a.avain) return Kaanna(a.avain, a.oletus);
+    return QString::fromUtf8(englanniksi);
+}
 
 } // namespace Kielimoduli

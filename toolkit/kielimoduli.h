@@ -72,4 +72,8 @@ struct Avain {
 // Every message id the program looks up, with its English default: the texts
 // above and core's unit labels ("kiinteat.…").
 const std::vector<Avain>& KaikkiAvaimet();
+
+// A name or description for assistive technology, looked up by its English
+// text (the id is "Saavutettavuus." and that text).
+QString Saavutettava(const char* englanniksi);
 } // namespace Kielimoduli

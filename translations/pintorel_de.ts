@@ -4,8 +4,8 @@
 <context>
     <name></name>
     <message id="Kielimoduli.kMenuArkisto">
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message id="Kielimoduli.kMenuUusi">
         <source>New</source>
@@ -32,8 +32,8 @@
         <translation>Beenden</translation>
     </message>
     <message id="Kielimoduli.kMenuMuokkaa">
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message id="Kielimoduli.kMenuPeru">
         <source>Undo</source>
@@ -65,8 +65,8 @@
         <translation>Über Pintorel</translation>
     </message>
     <message id="Kielimoduli.kMenuNayta">
-        <source>View</source>
-        <translation>Ansicht</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message id="Kielimoduli.kNaytaPaperiNauha">
         <source>Show Paper Tape</source>
@@ -134,8 +134,8 @@
         <translation>Akzentfarbe</translation>
     </message>
     <message id="Kielimoduli.k_WindowMenuLocalizedText">
-        <source>Window</source>
-        <translation>Fenster</translation>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
     </message>
     <message id="Kielimoduli.k_MinimizeLocalizedText">
         <source>Minimize</source>
@@ -150,8 +150,8 @@
         <translation>Alle nach vorne bringen</translation>
     </message>
     <message id="Kielimoduli.k_HelpMenuLocalizedText">
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message id="Kielimoduli.kMenuMmCm">
         <source>mm &lt;-&gt; cm</source>
@@ -180,6 +180,129 @@
         <source>no program is reading from it</source>
         <extracomment>The reason a tape could not be saved to a named pipe</extracomment>
         <translation>kein Programm liest daraus</translation>
+    </message>
+    <message id="Saavutettavuus.Input">
+        <source>Input</source>
+        <extracomment>Accessible name of the text field that holds the number being typed</extracomment>
+        <translation>Eingabe</translation>
+    </message>
+    <message id="Saavutettavuus.Unit: %1">
+        <source>Unit: %1</source>
+        <extracomment>Description of the input field; %1 is the active unit</extracomment>
+        <translation>Einheit: %1</translation>
+    </message>
+    <message id="Saavutettavuus.Color settings">
+        <source>Color settings</source>
+        <translation>Farbeinstellungen</translation>
+    </message>
+    <message id="Saavutettavuus.Highlight hue">
+        <source>Highlight hue</source>
+        <translation>Farbton der Hervorhebung</translation>
+    </message>
+    <message id="Saavutettavuus.Tints the active display and the result rows">
+        <source>Tints the active display and the result rows</source>
+        <translation>Färbt die aktive Anzeige und die Ergebniszeilen</translation>
+    </message>
+    <message id="Saavutettavuus.Background hue">
+        <source>Background hue</source>
+        <translation>Farbton des Hintergrunds</translation>
+    </message>
+    <message id="Saavutettavuus.Tints the window background">
+        <source>Tints the window background</source>
+        <translation>Färbt den Fensterhintergrund</translation>
+    </message>
+    <message id="Saavutettavuus.inch mark, then fraction bar">
+        <source>inch mark, then fraction bar</source>
+        <extracomment>What the fraction key types</extracomment>
+        <translation>Zollzeichen, dann Bruchstrich</translation>
+    </message>
+    <message id="Saavutettavuus.mark between picas and points">
+        <source>mark between picas and points</source>
+        <extracomment>What the pica key types</extracomment>
+        <translation>Trennzeichen zwischen Pica und Punkt</translation>
+    </message>
+    <message id="Saavutettavuus.equals">
+        <source>equals</source>
+        <extracomment>Spoken operator</extracomment>
+        <translation>gleich</translation>
+    </message>
+    <message id="Saavutettavuus.Keypad">
+        <source>Keypad</source>
+        <translation>Tastenfeld</translation>
+    </message>
+    <message id="Saavutettavuus.Close color settings">
+        <source>Close color settings</source>
+        <translation>Farbeinstellungen schließen</translation>
+    </message>
+    <message id="Saavutettavuus.fraction">
+        <source>fraction</source>
+        <extracomment>Spoken name of the fraction key</extracomment>
+        <translation>Bruch</translation>
+    </message>
+    <message id="Saavutettavuus.pica">
+        <source>pica</source>
+        <extracomment>Spoken name of the pica key</extracomment>
+        <translation>Pica</translation>
+    </message>
+    <message id="Saavutettavuus.clear">
+        <source>clear</source>
+        <extracomment>Spoken name of the clear key</extracomment>
+        <translation>löschen</translation>
+    </message>
+    <message id="Saavutettavuus.delete">
+        <source>delete</source>
+        <extracomment>Spoken name of the delete key</extracomment>
+        <translation>entfernen</translation>
+    </message>
+    <message id="Saavutettavuus.divided by">
+        <source>divided by</source>
+        <extracomment>Spoken operator</extracomment>
+        <translation>geteilt durch</translation>
+    </message>
+    <message id="Saavutettavuus.times">
+        <source>times</source>
+        <extracomment>Spoken operator</extracomment>
+        <translation>mal</translation>
+    </message>
+    <message id="Saavutettavuus.minus">
+        <source>minus</source>
+        <extracomment>Spoken operator</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message id="Saavutettavuus.plus">
+        <source>plus</source>
+        <extracomment>Spoken operator</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message id="Saavutettavuus.Enter">
+        <source>Enter</source>
+        <extracomment>Spoken name of the Enter key</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message id="Saavutettavuus.decimal separator">
+        <source>decimal separator</source>
+        <extracomment>Spoken name of the separator key</extracomment>
+        <translation>Dezimaltrennzeichen</translation>
+    </message>
+    <message id="Saavutettavuus.Unit of the paper tape">
+        <source>Unit of the paper tape</source>
+        <extracomment>Description of the tape header</extracomment>
+        <translation>Einheit des Papierstreifens</translation>
+    </message>
+    <message id="Saavutettavuus.%1 tape">
+        <source>%1 tape</source>
+        <extracomment>Accessible name of a tape; %1 is its unit</extracomment>
+        <translation>Papierstreifen %1</translation>
+    </message>
+    <message id="Saavutettavuus.Operator">
+        <source>Operator</source>
+        <extracomment>Tape column</extracomment>
+        <translation>Operator</translation>
+    </message>
+    <message id="Saavutettavuus.Value">
+        <source>Value</source>
+        <extracomment>Tape column</extracomment>
+        <translation>Wert</translation>
     </message>
     <message id="kiinteat.k_decimal_inch">
         <source>decimal inch</source>

@@ -142,7 +142,7 @@ TEST_F(NayttoKangasTest, PanelOutsideTheUnitsDrawsNoText) {
 TEST_F(NayttoKangasTest, AssistiveToolsReadTheLabelAndValueAsDrawn) {
     QAccessibleInterface* liittyma = QAccessible::queryAccessibleInterface(&paneeli);
     ASSERT_NE(liittyma, nullptr);
-    EXPECT_EQ(liittyma->role(), QAccessible::StaticText);
+    EXPECT_EQ(liittyma->role(), QAccessible::RadioButton);
     EXPECT_EQ(liittyma->text(QAccessible::Name), QStringLiteral("decimal inch"));
     EXPECT_EQ(liittyma->text(QAccessible::Description), QStringLiteral("2.5"));
     EXPECT_EQ(liittyma->text(QAccessible::Value), QStringLiteral("2.5"));

@@ -1,0 +1,72 @@
+#include "nauhansaavutettavuus.h"
+#include "kielimoduli.h"
+
+#include "nauhaotsikko.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+
+#include <mutex>
+
+namespace {
+
+QString OperaattoriSanoin(const QString& symboli) {
+    if (symboli == QLatin1String("="))
+        return Kielimoduli::Saavutettava("equals");
+    if (symboli == QLatin1String("+")) return Kielimoduli::Saavutettava("plus");
+    if (symboli == QStringLiteral("−"))
+        return Kielimoduli::Saavutettava("minus");
+    if (symboli == QStringLiteral("×"))
+        return Kielimoduli::Saavutettava("times");
+    if (symboli == QStringLiteral("÷"))
+        return Kielimoduli::Saavutettava("divided by");
+    return symboli;
+}
+
+// The header is a label naming the tape below, not an anonymous filler.
+class OtsikkoSaavutettava : public QAccessibleWidget {
+public:
+    explicit OtsikkoSaavutettava(Nauhaotsikko* otsikko)
+        : QAccessibleWidget(otsikko, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return static_cast<Nauhaotsikko*>(widget())->Nimike();
+        case QAccessible::Description:
+            return Kielimoduli::Saavutettava("Unit of the paper tape");
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* Tehdas(const QString& luokka, QObject* olio) {
+    if (luokka == QLatin1String("Nauhaotsikko") && olio && olio->isWidgetType())
+        return new OtsikkoSaavutettava(static_cast<Nauhaotsikko*>(olio));
+    return nullptr;
+}
+
+} // namespace
+
+QString NauhanSaavutettavaNimi(const QString& yksikko) {
+    return Kielimoduli::Saavutettava("%1 tape").arg(yksikko);
+}
+
+QString NauhanSarakkeenNimi(int sarake) {
+    return sarake == 0 ? Kielimoduli::Saavutettava("Operator")
+                       : Kielimoduli::Saavutettava("Value");
+}
+
+QString NauhanSaavutettavaTeksti(int sarake, const QString& operaattori, const QString& arvo) {
+    const QString sanat = OperaattoriSanoin(operaattori);
+    if (sarake == 0) return sanat;
+    if (sanat.isEmpty() || arvo.isEmpty()) return arvo;
+    return sanat + QLatin1Char(' ') + arvo;
+}
+
+void AsennaNauhanSaavutettavuus() {
+    static std::once_flag asennettu;
+    std::call_once(asennettu, [] { QAccessible::installFactory(&Tehdas); });
+}

@@ -1,0 +1,19 @@
+// What assistive tools (screen readers) read of the tape: the name of each
+// unit's tape, the spoken text of its rows, and the header as a label.
+#pragma once
+
+#include <QString>
+
+// "mm tape" for the unit label "mm".
+QString NauhanSaavutettavaNimi(const QString& yksikko);
+
+// A tape cell as spoken: the operator cell says its operator in words ("plus"),
+// the value cell says the operator and the value together ("plus 12.5"), so
+// that a row makes sense from either cell.
+QString NauhanSaavutettavaTeksti(int sarake, const QString& operaattori, const QString& arvo);
+
+// The name of a tape column: "Operator" or "Value".
+QString NauhanSarakkeenNimi(int sarake);
+
+// Installs the header's interface; later calls do nothing.
+void AsennaNauhanSaavutettavuus();
