@@ -57,7 +57,7 @@ TEST_F(KaannettyIkkuna, FinnishMenusPanelMenuAndTapeHeader) {
     ASSERT_EQ(suomi.Kieli(), "fi");
     LaskuriIkkuna* w = Avaa();
 
-    EXPECT_EQ(Tekstit(w->Valikot->actions()), QStringList({"Tiedosto", "Muokkaa", "Näytä", "Ikkuna", "Ohje"}));
+    EXPECT_EQ(Tekstit(w->Valikot->actions()), QStringList({"&Tiedosto", "&Muokkaa", "&Näytä", "&Ikkuna", "&Ohje"}));
     EXPECT_EQ(ValikonTekstit(w, "FileMenu"),
               QStringList({"Uusi", "Sulje", "-", "Tallenna nauha nimellä…", "-", "Sivun asetukset…",
                            "Tulosta nauha…", "Lopeta"}));
@@ -98,7 +98,7 @@ TEST_F(KaannettyIkkuna, GermanMenusAndTapeHeader) {
     ASSERT_EQ(saksa.Kieli(), "de");
     LaskuriIkkuna* w = Avaa();
     EXPECT_EQ(Tekstit(w->Valikot->actions()),
-              QStringList({"Datei", "Bearbeiten", "Ansicht", "Fenster", "Hilfe"}));
+              QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "&Fenster", "&Hilfe"}));
     EXPECT_EQ(ValikonTekstit(w, "MenuNayta"),
               QStringList({"Papierstreifen einblenden", "-", "Dezimalzoll", "mm", "Punkt", "Pica", "Bruchzoll",
                            "-", "-"}));
@@ -108,7 +108,7 @@ TEST_F(KaannettyIkkuna, GermanMenusAndTapeHeader) {
 TEST_F(KaannettyIkkuna, WithoutACatalogueTheWindowIsEnglish) {
     const Kaannokset englanti({QStringLiteral("en-GB"), QStringLiteral("fi")});
     LaskuriIkkuna* w = Avaa();
-    EXPECT_EQ(Tekstit(w->Valikot->actions()), QStringList({"File", "Edit", "View", "Window", "Help"}));
+    EXPECT_EQ(Tekstit(w->Valikot->actions()), QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
     EXPECT_EQ(w->Nauhaotsikko->Nimike(), "Decimal Inch");
 }
 
@@ -125,7 +125,7 @@ TEST_P(KielenValinta, FirstTranslatedLanguageUnlessEnglishComesFirst) {
     const Kaannokset k(GetParam().kielet);
     EXPECT_EQ(k.Kieli(), QString::fromLatin1(GetParam().kieli));
     EXPECT_EQ(Kielimoduli::kMenuArkisto(),
-              k.Kieli() == "fi" ? "Tiedosto" : k.Kieli() == "de" ? "Datei" : "File");
+              k.Kieli() == "fi" ? "&Tiedosto" : k.Kieli() == "de" ? "&Datei" : "&File");
 }
 
 const Valinta valinnat[] = {
