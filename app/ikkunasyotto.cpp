@@ -3,7 +3,7 @@
 // and the Alt+arrow nudge of the highlight slider.
 #include "laskuriikkuna.h"
 
-#include "asetusvarasto.h"
+#include "asetukset.h"
 #include "kangas.h"
 #include "kielimoduli.h"
 #include "listaluokka.h"
@@ -11,8 +11,6 @@
 #include "naytto.h"
 #include "nayttokangas.h"
 #include "numeroteksti.h"
-#include "preferencemodule.h"
-#include "sovellus.h"
 #include "tekstikentta.h"
 #include "variryhma.h"
 
@@ -113,14 +111,15 @@ bool LaskuriIkkuna::Kangas_MouseDown(int u) {
 
 void LaskuriIkkuna::Kangas_ConstructContextualMenu(QMenu& valikko) {
     int katketty = 0;
-    for (bool k : app.KatketytKentat) katketty += k ? 1 : 0;
+    const auto& katketyt = asetukset.KatketytKentat();
+    for (bool k : katketyt) katketty += k ? 1 : 0;
     valikko.addAction(Kielimoduli::kMenuKopioi());
     valikko.addAction(Kielimoduli::kMenuSijoita());
     valikko.addSeparator();
     valikko.addAction(Kielimoduli::k_aseta_vari());
     valikko.addSeparator();
     for (std::size_t i = 0; i < 5; ++i) {
-        if (app.KatketytKentat[i]) valikko.addAction(Yksikkokohdat()[i].nayta());
+        if (katketyt[i]) valikko.addAction(Yksikkokohdat()[i].nayta());
         else if (katketty < 4) valikko.addAction(Yksikkokohdat()[i].katke());
     }
 }
@@ -151,8 +150,7 @@ void LaskuriIkkuna::Kangas_ContextualMenuItemSelected(int u, const QString& teks
     for (std::size_t i = 0; i < 5; ++i) {
         const bool nayta = sama(Yksikkokohdat()[i].nayta());
         if (!nayta && !sama(Yksikkokohdat()[i].katke())) continue;
-        app.KatketytKentat[i] = !nayta;
-        app.UserPrefs().KirjoitaTotuus(PreferenceModule::KatketytKentatAvain(static_cast<int>(i)), !nayta);
+        asetukset.AsetaKatketty(static_cast<std::int64_t>(i), !nayta);
         SaadaIkkunanKoko();
         ValmisteleValikot();
         return;

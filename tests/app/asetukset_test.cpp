@@ -11,12 +11,12 @@
 
 TEST_F(IkkunaTesti, EmptyStoreGivesTheFirstRunSettings) {
     Avaa();
-    EXPECT_EQ(app->VariTeemanSavy, 0);
-    EXPECT_EQ(app->VariTeemanPohjaSavy, 0);
-    EXPECT_EQ(app->AktiivinenMitta, 0);
-    EXPECT_FALSE(app->LeveaIkkuna);
-    for (bool k : app->KatketytKentat) EXPECT_FALSE(k);
-    EXPECT_TRUE(app->TulostusAsetukset.isEmpty());
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanSavy(), 0);
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanPohjaSavy(), 0);
+    EXPECT_EQ(app->JaetutAsetukset().AktiivinenMitta(), 0);
+    EXPECT_FALSE(app->JaetutAsetukset().LeveaIkkuna());
+    for (bool k : app->JaetutAsetukset().KatketytKentat()) EXPECT_FALSE(k);
+    EXPECT_TRUE(app->JaetutAsetukset().TulostusAsetukset().isEmpty());
 }
 
 TEST_F(IkkunaTesti, SettingsSurviveARestart) {
@@ -37,8 +37,8 @@ TEST_F(IkkunaTesti, SettingsSurviveARestart) {
     Kaynnista();
     LaskuriIkkuna* uusi = Avaa();
     EXPECT_EQ(uusi->LaadunValinta(), 3);
-    EXPECT_EQ(app->VariTeemanSavy, 35);
-    EXPECT_EQ(app->VariTeemanPohjaSavy, 60);
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanSavy(), 35);
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanPohjaSavy(), 60);
     EXPECT_EQ(uusi->GroupBox1->Slider1->value(), 35);
     EXPECT_DOUBLE_EQ(uusi->Kangas[0]->VariSavy, 0.35);
     EXPECT_DOUBLE_EQ(uusi->PohjanVariSavy, 0.6);
@@ -51,7 +51,7 @@ TEST_F(IkkunaTesti, PageSetupTextRoundTripsThroughTheStore) {
     AsetusVarasto(Polku()).KirjoitaTeksti("TulostusAsetukset", QString::fromLatin1(Base64Rivit(teksti.toUtf8())));
     Kaynnista();
     Avaa();
-    EXPECT_EQ(app->TulostusAsetukset, teksti);
+    EXPECT_EQ(app->JaetutAsetukset().TulostusAsetukset(), teksti);
 }
 
 struct Vaurio {
@@ -76,12 +76,12 @@ TEST_P(VaurioTesti, DamagedValueReadsAsAbsent) {
     Kaynnista();
     LaskuriIkkuna* w = Avaa();
     EXPECT_EQ(w->LaadunValinta(), 0);
-    EXPECT_EQ(app->AktiivinenMitta, 0);
-    EXPECT_EQ(app->VariTeemanSavy, 0);
-    EXPECT_EQ(app->VariTeemanPohjaSavy, 0);
-    EXPECT_FALSE(app->LeveaIkkuna);
-    EXPECT_TRUE(app->TulostusAsetukset.isEmpty());
-    for (bool k : app->KatketytKentat) EXPECT_FALSE(k);
+    EXPECT_EQ(app->JaetutAsetukset().AktiivinenMitta(), 0);
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanSavy(), 0);
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanPohjaSavy(), 0);
+    EXPECT_FALSE(app->JaetutAsetukset().LeveaIkkuna());
+    EXPECT_TRUE(app->JaetutAsetukset().TulostusAsetukset().isEmpty());
+    for (bool k : app->JaetutAsetukset().KatketytKentat()) EXPECT_FALSE(k);
     EXPECT_EQ(w->Korkeus(), 547);
     EXPECT_EQ(w->Leveys(), 247);
 }
