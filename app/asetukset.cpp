@@ -26,9 +26,13 @@ double LueSavy(const AsetusVarasto& v, const QString& avain) {
     return savy;
 }
 
-bool OnYksikko(std::int64_t yksikko) { return yksikko >= 0 && yksikko <= 4; }
+bool OnYksikko(std::int64_t yksikko) {
+    return yksikko >= 0 && yksikko <= 4;
+}
 
-bool OnSavy(int savy) { return savy >= 0 && savy <= 100; }
+bool OnSavy(int savy) {
+    return savy >= 0 && savy <= 100;
+}
 
 } // namespace
 
