@@ -3,7 +3,7 @@
 // and the Alt+arrow nudge of the highlight slider.
 #include "laskuriikkuna.h"
 
-#include "asetusvarasto.h"
+#include "asetukset.h"
 #include "kangas.h"
 #include "kielimoduli.h"
 #include "listaluokka.h"
@@ -11,8 +11,6 @@
 #include "naytto.h"
 #include "nayttokangas.h"
 #include "numeroteksti.h"
-#include "preferencemodule.h"
-#include "sovellus.h"
 #include "tekstikentta.h"
 #include "variryhma.h"
 
@@ -130,14 +128,15 @@ bool LaskuriIkkuna::Kangas_MouseDown(int u) {
 
 void LaskuriIkkuna::Kangas_ConstructContextualMenu(QMenu& valikko) {
     int katketty = 0;
-    for (bool k : app.KatketytKentat) katketty += k ? 1 : 0;
+    const auto& katketyt = asetukset.KatketytKentat();
+    for (bool k : katketyt) katketty += k ? 1 : 0;
     Lisaa(valikko, KohtaKopioi);
     Lisaa(valikko, KohtaSijoita);
     valikko.addSeparator();
     Lisaa(valikko, KohtaAsetaVari);
     valikko.addSeparator();
     for (std::size_t i = 0; i < 5; ++i) {
-        if (app.KatketytKentat[i]) Lisaa(valikko, Yksikkokohdat()[i].nayta);
+        if (katketyt[i]) Lisaa(valikko, Yksikkokohdat()[i].nayta);
         else if (katketty < 4) Lisaa(valikko, Yksikkokohdat()[i].katke);
     }
 }
@@ -168,8 +167,7 @@ void LaskuriIkkuna::Kangas_ContextualMenuItemSelected(int u, const QString& tunn
     for (std::size_t i = 0; i < 5; ++i) {
         const bool nayta = on(Yksikkokohdat()[i].nayta);
         if (!nayta && !on(Yksikkokohdat()[i].katke)) continue;
-        app.KatketytKentat[i] = !nayta;
-        app.UserPrefs().KirjoitaTotuus(PreferenceModule::KatketytKentatAvain(static_cast<int>(i)), !nayta);
+        asetukset.AsetaKatketty(static_cast<std::int64_t>(i), !nayta);
         SaadaIkkunanKoko();
         ValmisteleValikot();
         return;

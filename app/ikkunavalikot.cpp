@@ -2,8 +2,8 @@
 // check marks, the copy-special caption and what is enabled.
 #include "laskuriikkuna.h"
 
-#include "asetusvarasto.h"
-#include "base64.h"
+#include "asetukset.h"
+#include "ikkunanisanta.h"
 #include "kielimoduli.h"
 #include "kiinteat.h"
 #include "kopiointi.h"
@@ -11,8 +11,6 @@
 #include "nauhamalli.h"
 #include "nappaimistokangas.h"
 #include "nayttokangas.h"
-#include "preferencemodule.h"
-#include "sovellus.h"
 #include "tallennus.h"
 #include "tulostus.h"
 #include "valikkorivi.h"
@@ -33,7 +31,7 @@ QString Nimike(std::int64_t kerroin, std::int64_t yksikko) {
 } // namespace
 
 void LaskuriIkkuna::LuoValikot() {
-    valikkorivi = std::make_unique<Valikkorivi>(Valikot, app, *this);
+    valikkorivi = std::make_unique<Valikkorivi>(Valikot, isanta, *this);
 }
 
 
@@ -43,7 +41,7 @@ void LaskuriIkkuna::ValmisteleValikot() {
     // The application's part.
     // The unit items read as the tape header does: title case, "mm" or "cm".
     for (int i = 0; i < 5; ++i)
-        v.Kohta(YksikkoValikkokohdat()[i])->setText(Nimike(app.senttimillikerroin, i));
+        v.Kohta(YksikkoValikkokohdat()[i])->setText(Nimike(asetukset.Senttimillikerroin(), i));
     v.Kohta("ViewMenuMM_CM")->setVisible(false);
     v.Kohta("FileMenuSulje")->setEnabled(true);
 
@@ -67,7 +65,7 @@ void LaskuriIkkuna::ValmisteleValikot() {
     v.Kohta("MenuFileSaveAs")->setEnabled(riveja);
     v.Kohta("MenuFilePrintTape")->setEnabled(riveja);
 
-    const auto kohdat = app.IkkunaValikonKohdat();
+    const auto kohdat = isanta.IkkunaValikonKohdat();
     for (std::size_t i = 0; i < v.IkkunaKohdat().size() && i < static_cast<std::size_t>(kohdat.size()); ++i)
         v.IkkunaKohdat()[i]->setChecked(kohdat[static_cast<qsizetype>(i)].first == this);
 }
@@ -75,8 +73,7 @@ void LaskuriIkkuna::ValmisteleValikot() {
 bool LaskuriIkkuna::_MenuNaytaPaperinauha_Action() {
     const bool levenee = Leveys() == KapeaLeveys;
     AsetaLeveys(levenee ? LeveaLeveys : KapeaLeveys);
-    app.LeveaIkkuna = levenee;
-    app.UserPrefs().KirjoitaTotuus(PreferenceModule::LeveaIkkuna, levenee);
+    asetukset.AsetaLeveaIkkuna(levenee);
     ValmisteleValikot();
     return true;
 }
@@ -84,8 +81,7 @@ bool LaskuriIkkuna::_MenuNaytaPaperinauha_Action() {
 bool LaskuriIkkuna::YksikkoKomento(std::int64_t k) {
     const auto ki = static_cast<std::size_t>(k);
     if (Kangas[ki]->isHidden()) {
-        app.KatketytKentat[ki] = false;
-        app.UserPrefs().KirjoitaTotuus(PreferenceModule::KatketytKentatAvain(static_cast<int>(k)), false);
+        asetukset.AsetaKatketty(k, false);
         SaadaIkkunanKoko();
     }
     AsetaElavatNappaimet(k);
@@ -94,7 +90,7 @@ bool LaskuriIkkuna::YksikkoKomento(std::int64_t k) {
 }
 
 bool LaskuriIkkuna::_FileMenuSulje_Action() {
-    app.CloseThisWindow(this);
+    isanta.CloseThisWindow(this);
     close();
     return true;
 }
@@ -114,7 +110,8 @@ bool LaskuriIkkuna::_EditMenuKopioiErikoinen_Action() {
 
 void LaskuriIkkuna::TallennaNauha() {
     ::TallennaNauha(this, laskuri, static_cast<int>(LaadunValinta()),
-                    Nimike(app.senttimillikerroin, LaadunValinta()), app.dialogit.nauha);
+                    Nimike(asetukset.Senttimillikerroin(), LaadunValinta()),
+                    isanta.Dialogit().nauha);
 }
 
 bool LaskuriIkkuna::_MenuFileSaveAs_Action() {
@@ -134,26 +131,26 @@ void LataaSivuasetus(const QString& teksti, QPrinter& tulostin) {
     tulostin.setPageLayout(asettelu);
 }
 
-void MuistaSivuasetus(App& app, const QPrinter& tulostin) {
-    app.TulostusAsetukset = SivuasetusTeksti(tulostin.pageLayout(), tulostin.printerName());
-    app.UserPrefs().KirjoitaTeksti(PreferenceModule::TulostusAsetukset,
-                                   QString::fromLatin1(Base64Rivit(app.TulostusAsetukset.toUtf8())));
+void MuistaSivuasetus(Asetukset& asetukset, const QPrinter& tulostin) {
+    asetukset.AsetaTulostusAsetukset(
+        SivuasetusTeksti(tulostin.pageLayout(), tulostin.printerName()));
 }
 
 } // namespace
 
 bool LaskuriIkkuna::_MenuFilePageSetup_Action() {
     QPrinter tulostin(QPrinter::HighResolution);
-    LataaSivuasetus(app.TulostusAsetukset, tulostin);
-    if (app.dialogit.sivuasetus(tulostin, this)) MuistaSivuasetus(app, tulostin);
+    LataaSivuasetus(asetukset.TulostusAsetukset(), tulostin);
+    if (isanta.Dialogit().sivuasetus(tulostin, this)) MuistaSivuasetus(asetukset, tulostin);
     return true;
 }
 
 bool LaskuriIkkuna::_MenuFilePrintTape_Action() {
     QPrinter tulostin(QPrinter::HighResolution);
-    if (!app.TulostusAsetukset.isEmpty()) LataaSivuasetus(app.TulostusAsetukset, tulostin);
-    else if (app.dialogit.sivuasetus(tulostin, this)) MuistaSivuasetus(app, tulostin);
-    if (app.dialogit.tulostus(tulostin, this)) {
+    const QString& sivuasetus = asetukset.TulostusAsetukset();
+    if (!sivuasetus.isEmpty()) LataaSivuasetus(sivuasetus, tulostin);
+    else if (isanta.Dialogit().sivuasetus(tulostin, this)) MuistaSivuasetus(asetukset, tulostin);
+    if (isanta.Dialogit().tulostus(tulostin, this)) {
         QPainter g(&tulostin);
         TulostaNauhat(&g, &tulostin);
     } else {
@@ -164,6 +161,8 @@ bool LaskuriIkkuna::_MenuFilePrintTape_Action() {
 
 void LaskuriIkkuna::TulostaNauhat(QPainter* g, QPrinter* tulostin) {
     std::array<QString, 5> nimikkeet;
-    for (std::size_t i = 0; i < 5; ++i) nimikkeet[i] = Nimike(app.senttimillikerroin, static_cast<std::int64_t>(i));
-    ::TulostaNauhat(g, tulostin, laskuri, app.KatketytKentat, nimikkeet, xScaleFactor, yScaleFactor);
+    for (std::size_t i = 0; i < 5; ++i)
+        nimikkeet[i] = Nimike(asetukset.Senttimillikerroin(), static_cast<std::int64_t>(i));
+    ::TulostaNauhat(g, tulostin, laskuri, asetukset.KatketytKentat(), nimikkeet, xScaleFactor,
+                    yScaleFactor);
 }

@@ -13,7 +13,8 @@
 // to date; the tape views produce each cell's text from the entries when painted.
 #include "laskuriikkuna.h"
 
-#include "asetusvarasto.h"
+#include "asetukset.h"
+#include "ikkunanisanta.h"
 #include "ikkunantausta.h"
 #include "ikkunasaavutettavuus.h"
 #include "kangas.h"
@@ -27,9 +28,7 @@
 #include "nauhaotsikko.h"
 #include "naytto.h"
 #include "nayttokangas.h"
-#include "preferencemodule.h"
 #include "sijoitus.h"
-#include "sovellus.h"
 #include "tekstikentta.h"
 #include "valikkorivi.h"
 #include "variryhma.h"
@@ -91,10 +90,11 @@ private:
     TekstiKentta* kentta;
 };
 
-LaskuriIkkuna::LaskuriIkkuna(App& a)
+LaskuriIkkuna::LaskuriIkkuna(IkkunanIsanta& i)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      app(a), kentta(std::make_unique<Kentta>(new TekstiKentta())), laskuri(*kentta),
+      isanta(i), asetukset(i.JaetutAsetukset()),
+      kentta(std::make_unique<Kentta>(new TekstiKentta())), laskuri(*kentta),
       saannot(laskuri, nappaimisto) {
     AsennaIkkunanSaavutettavuus();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -133,7 +133,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
         auto* k = new NayttoKangasLuokka(Sisalto);
         k->setGeometry(PaneelinVasen, PaneelinYlaReuna[i], PaneelinLeveys, PaneelinKorkeus);
         k->AsetaMalli(&laskuri.Kangas(i));
-        k->SovelluksenKerroin = [this] { return app.senttimillikerroin; };
+        k->SovelluksenKerroin = [this] { return asetukset.Senttimillikerroin(); };
         const int u = static_cast<int>(i);
         k->MouseDown = [this, u](QPoint) { return Kangas_MouseDown(u); };
         k->ConstructContextualMenu = [this](QMenu& m, QPoint) { Kangas_ConstructContextualMenu(m); };
@@ -179,7 +179,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
         lista->setGeometry(NauhaAlku.translated(0, NauhanYlaReuna[i]));
         Mallit[i] = new NauhaMalli(laskuri, static_cast<int>(i), lista);
         lista->AsetaMalli(Mallit[i]);
-        lista->Savy = [this] { return app.VariTeemanSavy; };
+        lista->Savy = [this] { return asetukset.VariTeemanSavy(); };
         lista->TabPainettu = [this] { TextField1->setFocus(); };
         lista->KopioiTeksti = [] { return Kielimoduli::kMenuKopioi(); };
         connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -198,8 +198,8 @@ void LaskuriIkkuna::LuoOhjaimet() {
     connect(GroupBox1->Slider2, &QSlider::valueChanged, this, [this](int v) { Slider2_ValueChanged(v); });
     // The sliders' openings: taking the stored hues raises their value-changed
     // events, which carry the hues into this window's panels, swatches and wash.
-    GroupBox1->Slider1->setValue(static_cast<int>(app.VariTeemanSavy));
-    GroupBox1->Slider2->setValue(static_cast<int>(app.VariTeemanPohjaSavy));
+    GroupBox1->Slider1->setValue(static_cast<int>(asetukset.VariTeemanSavy()));
+    GroupBox1->Slider2->setValue(static_cast<int>(asetukset.VariTeemanPohjaSavy()));
 
     laskuri.PaneelitMuuttuivat = [this] {
         for (auto* k : Kangas) k->Paivita();
@@ -212,17 +212,17 @@ void LaskuriIkkuna::LuoOhjaimet() {
 
 void LaskuriIkkuna::Avautuu() {
     nappaimisto.KaikkiMerkit = nappaimisto::KaikkiMerkit();
-    AsetaLeveys(app.LeveaIkkuna ? LeveaLeveys : KapeaLeveys);
-    ValitseLaatu(app.AktiivinenMitta);
+    AsetaLeveys(asetukset.LeveaIkkuna() ? LeveaLeveys : KapeaLeveys);
+    ValitseLaatu(asetukset.AktiivinenMitta());
     SaadaIkkunanKoko();
     // The keypad's pica and fraction keys follow the unit the window opens
     // with, as they would after a click on its panel.
     AsetaElavatNappaimet(LaadunValinta());
-    laskuri.AsetaKerroin(app.senttimillikerroin);
+    laskuri.AsetaKerroin(asetukset.Senttimillikerroin());
     GroupBox1->Varimaara->Etuteksti = Kielimoduli::k_korostusvari();
     GroupBox1->Varimaara1->Etuteksti = Kielimoduli::k_pohjavari();
     // The window is not yet among the application's open windows while it opens.
-    if (app.Ikkunat().isEmpty()) Sijoita();
+    if (isanta.Ikkunat().isEmpty()) Sijoita();
     AvattuKokonaan = true;
     ValmisteleValikot();
 }
@@ -239,7 +239,7 @@ bool LaskuriIkkuna::VariryhmaNakyvissa() const { return GroupBox1->x() >= 0; }
 void LaskuriIkkuna::Sijoita() {
     const QSize tila = Naytto0Koko();
     if (tila.isEmpty()) return;
-    sijoitettu = IkkunanSijainti(app.IkkunaTop, app.IkkunaLeft, tila, sizeHint());
+    sijoitettu = IkkunanSijainti(asetukset.IkkunaTop(), asetukset.IkkunaLeft(), tila, sizeHint());
     move(sijoitettu);
 }
 
@@ -249,15 +249,12 @@ void LaskuriIkkuna::moveEvent(QMoveEvent* e) {
     // the user's moves; only those after the window stands on screen are saved.
     if (!AvattuKokonaan || !isVisible() || pos() == sijoitettu) return;
     sijoitettu = pos();
-    app.IkkunaTop = y();
-    app.IkkunaLeft = x();
-    app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::IkkunaTop, app.IkkunaTop);
-    app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::IkkunaLeft, app.IkkunaLeft);
+    asetukset.AsetaIkkunanSijainti(y(), x());
 }
 
 void LaskuriIkkuna::closeEvent(QCloseEvent* e) {
-    app.CloseThisWindow(this);
-    app.Suljettu(this);
+    isanta.CloseThisWindow(this);
+    isanta.Suljettu(this);
     QWidget::closeEvent(e);
 }
 
@@ -270,8 +267,7 @@ void LaskuriIkkuna::ValitseLaatu(std::int64_t a) {
     Lista[ai]->setGeometry(AktiivinenNauha.x(), AktiivinenNauha.y(), AktiivinenNauha.width(),
                            Korkeus() - NauhaVahennys);
     Lista[ai]->show();
-    app.AktiivinenMitta = a;
-    app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::AktiivinenMitta, a);
+    asetukset.AsetaAktiivinenMitta(a);
     PaivitaOtsikko();
     Sisalto->update();
     TextField1->setFocus();
@@ -288,16 +284,17 @@ void LaskuriIkkuna::PoistaNayttoKankaidenAktiivisuus() {
 void LaskuriIkkuna::SaadaIkkunanKoko() {
     if (GroupBox1->x() > 0) Varisaato();
     int h = PaneelienYla;
+    const auto& katketyt = asetukset.KatketytKentat();
     for (std::size_t j = 0; j < 5; ++j) {
-        Kangas[j]->setVisible(!app.KatketytKentat[j]);
-        if (!app.KatketytKentat[j]) {
+        Kangas[j]->setVisible(!katketyt[j]);
+        if (!katketyt[j]) {
             Kangas[j]->move(PaneelinVasen, h);
             h += PaneelienVali;
         }
     }
-    if (app.KatketytKentat[static_cast<std::size_t>(LaadunValinta())]) {
+    if (katketyt[static_cast<std::size_t>(LaadunValinta())]) {
         for (std::size_t k = 0; k < 5; ++k)
-            if (!app.KatketytKentat[k]) {
+            if (!katketyt[k]) {
                 ValitseLaatu(static_cast<std::int64_t>(k));
                 break;
             }
@@ -359,12 +356,13 @@ void LaskuriIkkuna::LuvutNauhoille() {
 
 void LaskuriIkkuna::PaivitaOtsikko() {
     const auto a = static_cast<std::size_t>(LaadunValinta());
-    Nauhaotsikko->AsetaNimike(QString::fromStdString(kiinteat::OtsikkoNimikkeet(app.senttimillikerroin)[a]));
+    const auto nimikkeet = kiinteat::OtsikkoNimikkeet(asetukset.Senttimillikerroin());
+    Nauhaotsikko->AsetaNimike(QString::fromStdString(nimikkeet[a]));
     PaivitaSaavutettavatNimet(*this);
 }
 
 void LaskuriIkkuna::PaivitaKerroin() {
-    laskuri.AsetaKerroin(app.senttimillikerroin);
+    laskuri.AsetaKerroin(asetukset.Senttimillikerroin());
     Kangas[1]->Paivita();
     PaivitaOtsikko();
     for (std::size_t i = 0; i < 5; ++i) {
@@ -375,7 +373,7 @@ void LaskuriIkkuna::PaivitaKerroin() {
 }
 
 void LaskuriIkkuna::Slider1_ValueChanged(int v) {
-    app.VariTeemanSavy = v;
+    asetukset.AsetaVariTeemanSavy(v);
     for (std::size_t i = 0; i < 5; ++i) {
         Kangas[i]->VariSavy = v / 100.0;
         Kangas[i]->update();
@@ -383,14 +381,12 @@ void LaskuriIkkuna::Slider1_ValueChanged(int v) {
     }
     GroupBox1->Varimaara->Varimaara = v;
     GroupBox1->Varimaara->update();
-    app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::VariTeemanSavy, v);
 }
 
 void LaskuriIkkuna::Slider2_ValueChanged(int v) {
-    app.VariTeemanPohjaSavy = v;
+    asetukset.AsetaVariTeemanPohjaSavy(v);
     GroupBox1->Varimaara1->Varimaara = v;
     GroupBox1->Varimaara1->update();
     PohjanVariSavy = v / 100.0;
     Sisalto->update();
-    app.UserPrefs().KirjoitaKokonaisluku(PreferenceModule::VariTeemanPohjaSavy, v);
 }

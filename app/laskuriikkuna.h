@@ -15,7 +15,8 @@
 #include <cstdint>
 #include <memory>
 
-class App;
+class Asetukset;
+class IkkunanIsanta;
 class Kangas;
 class ListaLuokka;
 class NauhaMalli;
@@ -37,8 +38,9 @@ class LaskuriIkkuna : public QWidget {
 
 public:
     // Building the window runs its opening: it takes its width, active unit,
-    // hidden units and cm/mm factor from `app` and, as the only window, places itself.
-    explicit LaskuriIkkuna(App& app);
+    // hidden units and cm/mm factor from the host's settings and, as the only
+    // window, places itself.
+    explicit LaskuriIkkuna(IkkunanIsanta& isanta);
 
     // The two widths of the calculator area: without and with the paper tape.
     static constexpr int KapeaLeveys = 247;
@@ -138,7 +140,8 @@ private:
     // The active panel's context menu, opened from the keyboard.
     void AvaaPaneelinValikko();
 
-    App& app;
+    IkkunanIsanta& isanta;
+    Asetukset& asetukset;
     std::unique_ptr<Kentta> kentta;
     Laskuri laskuri;
     NappaimistoTila nappaimisto;

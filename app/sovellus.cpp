@@ -3,7 +3,6 @@
 #include "asetusvarasto.h"
 #include "kielimoduli.h"
 #include "laskuriikkuna.h"
-#include "preferencemodule.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,7 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-App::App(std::unique_ptr<AsetusVarasto> v, QObject* parent) : QObject(parent), varasto(std::move(v)) {
+App::App(std::unique_ptr<AsetusVarasto> v, QObject* parent)
+    : IkkunanIsanta(parent), asetukset(std::move(v)) {
     dialogit.sivuasetus = [](QPrinter& tulostin, QWidget* vanhempi) {
         QPageSetupDialog dialogi(&tulostin, vanhempi);
         return dialogi.exec() == QDialog::Accepted;
@@ -33,7 +33,7 @@ App::~App() {
 }
 
 LaskuriIkkuna* App::Avaa() {
-    PreferenceModule::LoadPrefs(*this, *varasto);
+    asetukset.Lue();
     return UusiIkkuna();
 }
 
@@ -94,7 +94,7 @@ bool App::_FileMenuUusi_Action() {
 }
 
 bool App::_ViewMenuMM_CM_Action() {
-    senttimillikerroin = senttimillikerroin == 1 ? 10 : 1;
+    asetukset.AsetaSenttimillikerroin(asetukset.Senttimillikerroin() == 1 ? 10 : 1);
     PaivitaIkkunat();
     return true;
 }

@@ -1,26 +1,22 @@
-// The application object: the settings every calculator window shares, the
-// preferences store they are kept in, the windows opened with New and the
-// start-up order. Tests create their own App over a temporary store.
+// The application object: the settings every calculator window shares (kept
+// in the preferences store), the windows opened with New and the start-up
+// order. It is the windows' host. Tests create their own App over a temporary store.
 #pragma once
 
-#include "tallennus.h"
+#include "asetukset.h"
+#include "ikkunanisanta.h"
 
 #include <QList>
-#include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class AsetusVarasto;
 class LaskuriIkkuna;
-class QPrinter;
-class QWidget;
 
-class App : public QObject {
+class App : public IkkunanIsanta {
     Q_OBJECT
 
 public:
@@ -33,54 +29,29 @@ public:
 
     // File > New: a numbered window with a Window-menu entry.
     LaskuriIkkuna* CreateNewWindow();
-    void CloseThisWindow(LaskuriIkkuna* w);
-    // A window has closed and no longer counts as open.
-    void Suljettu(LaskuriIkkuna* w);
+    void CloseThisWindow(LaskuriIkkuna* w) override;
+    void Suljettu(LaskuriIkkuna* w) override;
     // Re-applies the cm/mm factor to every open window.
     void PaivitaIkkunat();
 
-    bool _FileMenuUusi_Action();
-    bool _ViewMenuMM_CM_Action();
-    bool _MenuApplicationTietojaOhjelmasta_Action();
+    bool _FileMenuUusi_Action() override;
+    bool _ViewMenuMM_CM_Action() override;
+    bool _MenuApplicationTietojaOhjelmasta_Action() override;
 
-    // Open calculator windows, in opening order.
-    QList<LaskuriIkkuna*> Ikkunat() const;
-    // The Window-menu entries: windows opened by New, with the title each had
-    // when its entry was made, in opening order.
-    QList<QPair<LaskuriIkkuna*, QString>> IkkunaValikonKohdat() const;
+    QList<LaskuriIkkuna*> Ikkunat() const override;
+    QList<QPair<LaskuriIkkuna*, QString>> IkkunaValikonKohdat() const override;
 
-    // The dialogs the commands show; tests replace them so that nothing modal blocks.
-    struct Dialogit {
-        std::function<bool(QPrinter&, QWidget*)> sivuasetus;
-        std::function<bool(QPrinter&, QWidget*)> tulostus;
-        NauhaDialogit nauha = OletusDialogit();
-        std::function<void(QWidget*)> tietoja;
-    } dialogit;
+    Asetukset& JaetutAsetukset() override { return asetukset; }
+    const IkkunaDialogit& Dialogit() const override { return dialogit; }
 
-    AsetusVarasto& UserPrefs() { return *varasto; }
-
-    // The shared settings.
-    std::int64_t AktiivinenMitta = 0;
-    std::int64_t teema = 0;
-    std::array<bool, 5> KatketytKentat{};
-    std::int64_t senttimillikerroin = 10;
-    bool LeveaIkkuna = false;
-    double VariTeemanSavy = 0;
-    double VariTeemanPohjaSavy = 0;
-    QString TulostusAsetukset;
-    std::int64_t IkkunaLeft = 0;
-    std::int64_t IkkunaTop = 0;
-    std::int64_t mWindowCounter = 0;
-
-
-signals:
-    // The entries of the Window menu changed (a window opened by New or closed).
-    void IkkunaValikkoMuuttui();
+    IkkunaDialogit dialogit;
 
 private:
     LaskuriIkkuna* UusiIkkuna();
 
-    std::unique_ptr<AsetusVarasto> varasto;
+    Asetukset asetukset;
+    // How many windows New has opened; numbers their titles.
+    std::int64_t mWindowCounter = 0;
     QList<QPointer<LaskuriIkkuna>> ikkunat;
     QList<QPair<QPointer<LaskuriIkkuna>, QString>> valikonKohdat;
 };

@@ -1,14 +1,15 @@
 #include "valikkorivi.h"
 
+#include "ikkunanisanta.h"
 #include "kielimoduli.h"
 #include "laskuriikkuna.h"
-#include "sovellus.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <functional>
 
@@ -32,11 +33,12 @@ const QStringList& YksikkoKohdat() {
 
 QString Kirjain(const char* s) { return QString::fromUtf8(s); }
 
-using Kasittelija = std::function<bool(App&, LaskuriIkkuna&)>;
+using Isanta = IkkunanIsanta;
+using Kasittelija = std::function<bool(Isanta&, LaskuriIkkuna&)>;
 
 // The standard edit commands act on the focused text control.
 Kasittelija Muokkaus(void (*toiminto)(QLineEdit&)) {
-    return [toiminto](App&, LaskuriIkkuna&) {
+    return [toiminto](Isanta&, LaskuriIkkuna&) {
         if (auto* kentta = qobject_cast<QLineEdit*>(QApplication::focusWidget())) toiminto(*kentta);
         return true;
     };
@@ -45,35 +47,35 @@ Kasittelija Muokkaus(void (*toiminto)(QLineEdit&)) {
 const QHash<QString, Kasittelija>& Kasittelijat() {
     static const QHash<QString, Kasittelija> taulu = {
         // The application's own commands work with or without a window.
-        {"FileMenuUusi", [](App& a, LaskuriIkkuna&) { return a._FileMenuUusi_Action(); }},
-        {"ViewMenuMM_CM", [](App& a, LaskuriIkkuna&) { return a._ViewMenuMM_CM_Action(); }},
+        {"FileMenuUusi", [](Isanta& a, LaskuriIkkuna&) { return a._FileMenuUusi_Action(); }},
+        {"ViewMenuMM_CM", [](Isanta& a, LaskuriIkkuna&) { return a._ViewMenuMM_CM_Action(); }},
         {"MenuApplicationTietojaOhjelmasta",
-         [](App& a, LaskuriIkkuna&) { return a._MenuApplicationTietojaOhjelmasta_Action(); }},
+         [](Isanta& a, LaskuriIkkuna&) { return a._MenuApplicationTietojaOhjelmasta_Action(); }},
         // The window's twelve.
-        {"MenuNaytaPaperinauha", [](App&, LaskuriIkkuna& w) { return w._MenuNaytaPaperinauha_Action(); }},
-        {"MenuDesituuma", [](App&, LaskuriIkkuna& w) { return w._MenuDesituuma_Action(); }},
-        {"MenuSentti", [](App&, LaskuriIkkuna& w) { return w._MenuSentti_Action(); }},
-        {"MenuPiste", [](App&, LaskuriIkkuna& w) { return w._MenuPiste_Action(); }},
-        {"MenuNaytaPica", [](App&, LaskuriIkkuna& w) { return w._MenuNaytaPica_Action(); }},
-        {"MenuNaytaFraktaalituuma", [](App&, LaskuriIkkuna& w) { return w._MenuNaytaFraktaalituuma_Action(); }},
-        {"FileMenuSulje", [](App&, LaskuriIkkuna& w) { return w._FileMenuSulje_Action(); }},
-        {"EditValitseVari", [](App&, LaskuriIkkuna& w) { return w._EditValitseVari_Action(); }},
-        {"EditMenuKopioiErikoinen", [](App&, LaskuriIkkuna& w) { return w._EditMenuKopioiErikoinen_Action(); }},
-        {"MenuFileSaveAs", [](App&, LaskuriIkkuna& w) { return w._MenuFileSaveAs_Action(); }},
-        {"MenuFilePageSetup", [](App&, LaskuriIkkuna& w) { return w._MenuFilePageSetup_Action(); }},
-        {"MenuFilePrintTape", [](App&, LaskuriIkkuna& w) { return w._MenuFilePrintTape_Action(); }},
+        {"MenuNaytaPaperinauha", [](Isanta&, LaskuriIkkuna& w) { return w._MenuNaytaPaperinauha_Action(); }},
+        {"MenuDesituuma", [](Isanta&, LaskuriIkkuna& w) { return w._MenuDesituuma_Action(); }},
+        {"MenuSentti", [](Isanta&, LaskuriIkkuna& w) { return w._MenuSentti_Action(); }},
+        {"MenuPiste", [](Isanta&, LaskuriIkkuna& w) { return w._MenuPiste_Action(); }},
+        {"MenuNaytaPica", [](Isanta&, LaskuriIkkuna& w) { return w._MenuNaytaPica_Action(); }},
+        {"MenuNaytaFraktaalituuma", [](Isanta&, LaskuriIkkuna& w) { return w._MenuNaytaFraktaalituuma_Action(); }},
+        {"FileMenuSulje", [](Isanta&, LaskuriIkkuna& w) { return w._FileMenuSulje_Action(); }},
+        {"EditValitseVari", [](Isanta&, LaskuriIkkuna& w) { return w._EditValitseVari_Action(); }},
+        {"EditMenuKopioiErikoinen", [](Isanta&, LaskuriIkkuna& w) { return w._EditMenuKopioiErikoinen_Action(); }},
+        {"MenuFileSaveAs", [](Isanta&, LaskuriIkkuna& w) { return w._MenuFileSaveAs_Action(); }},
+        {"MenuFilePageSetup", [](Isanta&, LaskuriIkkuna& w) { return w._MenuFilePageSetup_Action(); }},
+        {"MenuFilePrintTape", [](Isanta&, LaskuriIkkuna& w) { return w._MenuFilePrintTape_Action(); }},
         // The platform's own behaviour.
-        {"FileQuit", [](App&, LaskuriIkkuna&) { QApplication::closeAllWindows(); return true; }},
+        {"FileQuit", [](Isanta&, LaskuriIkkuna&) { QApplication::closeAllWindows(); return true; }},
         {"EditUndo", Muokkaus([](QLineEdit& k) { k.undo(); })},
         {"EditCut", Muokkaus([](QLineEdit& k) { k.cut(); })},
         {"EditCopy", Muokkaus([](QLineEdit& k) { k.copy(); })},
         {"EditPaste", Muokkaus([](QLineEdit& k) { k.paste(); })},
         {"EditClear", Muokkaus([](QLineEdit& k) { k.del(); })},
         {"EditSelectAll", Muokkaus([](QLineEdit& k) { k.selectAll(); })},
-        {"WindowMinimize", [](App&, LaskuriIkkuna& w) { w.showMinimized(); return true; }},
-        {"AppWindowMenuTitleZoom", [](App&, LaskuriIkkuna&) { return true; }},
+        {"WindowMinimize", [](Isanta&, LaskuriIkkuna& w) { w.showMinimized(); return true; }},
+        {"AppWindowMenuTitleZoom", [](Isanta&, LaskuriIkkuna&) { return true; }},
         {"AppWindowMenuTitleBringAllToFront",
-         [](App& a, LaskuriIkkuna& w) {
+         [](Isanta& a, LaskuriIkkuna& w) {
              for (auto* toinen : a.Ikkunat()) toinen->raise();
              w.raise();
              w.activateWindow();
@@ -136,7 +138,8 @@ const std::vector<Valikkokuvaus>& MainMenuBar() {
     return kuvaus;
 }
 
-Valikkorivi::Valikkorivi(QMenuBar* rivi, App& a, LaskuriIkkuna& w) : app(a), ikkuna(w) {
+Valikkorivi::Valikkorivi(QMenuBar* rivi, IkkunanIsanta& i, LaskuriIkkuna& w)
+    : isanta(i), ikkuna(w) {
     for (const Valikkokuvaus& kuvaus : MainMenuBar()) {
         QMenu* valikko = rivi->addMenu(kuvaus.teksti());
         valikko->setObjectName(QString::fromLatin1(kuvaus.nimi));
@@ -154,12 +157,13 @@ Valikkorivi::Valikkorivi(QMenuBar* rivi, App& a, LaskuriIkkuna& w) : app(a), ikk
             const auto kasittelija = Kasittelijat().value(toiminto->data().toString());
             if (kasittelija)
                 QObject::connect(toiminto, &QAction::triggered, &ikkuna,
-                                 [this, kasittelija] { kasittelija(app, ikkuna); });
+                                 [this, kasittelija] { kasittelija(isanta, ikkuna); });
             kohdat.insert(nimi, toiminto);
         }
     }
     PaivitaIkkunaValikko();
-    QObject::connect(&app, &App::IkkunaValikkoMuuttui, &ikkuna, [this] { PaivitaIkkunaValikko(); });
+    QObject::connect(&isanta, &IkkunanIsanta::IkkunaValikkoMuuttui, &ikkuna,
+                     [this] { PaivitaIkkunaValikko(); });
 }
 
 void Valikkorivi::PaivitaIkkunaValikko() {
@@ -169,7 +173,7 @@ void Valikkorivi::PaivitaIkkunaValikko() {
         delete vanha;
     }
     ikkunaKohdat.clear();
-    for (const auto& [toinen, teksti] : app.IkkunaValikonKohdat()) {
+    for (const auto& [toinen, teksti] : isanta.IkkunaValikonKohdat()) {
         QAction* kohta = valikko->addAction(teksti);
         kohta->setCheckable(true);
         kohta->setChecked(toinen == &ikkuna);

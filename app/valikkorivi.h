@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class App;
+class IkkunanIsanta;
 class LaskuriIkkuna;
 class QAction;
 class QMenu;
@@ -33,7 +33,7 @@ const QStringList& YksikkoValikkokohdat();
 
 class Valikkorivi {
 public:
-    Valikkorivi(QMenuBar* rivi, App& app, LaskuriIkkuna& ikkuna);
+    Valikkorivi(QMenuBar* rivi, IkkunanIsanta& isanta, LaskuriIkkuna& ikkuna);
 
     QAction* Kohta(const QString& nimi) const { return kohdat.value(nimi); }
     QMenu* Valikko(const QString& nimi) const { return valikot.value(nimi); }
@@ -43,7 +43,7 @@ public:
     void PaivitaIkkunaValikko();
 
 private:
-    App& app;
+    IkkunanIsanta& isanta;
     LaskuriIkkuna& ikkuna;
     QHash<QString, QAction*> kohdat;
     QHash<QString, QMenu*> valikot;

@@ -1,7 +1,9 @@
 // Preferences: written at the moment a setting changes, read back at the next
-// start, and a damaged store read as an empty one.
+// start, and a damaged store read as an empty one; the settings object refuses
+// values out of range.
 #include "ikkunatesti.h"
 
+#include "asetukset.h"
 #include "base64.h"
 #include "nayttokangas.h"
 #include "variryhma.h"
@@ -9,14 +11,16 @@
 #include <QFile>
 #include <QSlider>
 
+#include <sstream>
+
 TEST_F(IkkunaTesti, EmptyStoreGivesTheFirstRunSettings) {
     Avaa();
-    EXPECT_EQ(app->VariTeemanSavy, 0);
-    EXPECT_EQ(app->VariTeemanPohjaSavy, 0);
-    EXPECT_EQ(app->AktiivinenMitta, 0);
-    EXPECT_FALSE(app->LeveaIkkuna);
-    for (bool k : app->KatketytKentat) EXPECT_FALSE(k);
-    EXPECT_TRUE(app->TulostusAsetukset.isEmpty());
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanSavy(), 0);
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanPohjaSavy(), 0);
+    EXPECT_EQ(app->JaetutAsetukset().AktiivinenMitta(), 0);
+    EXPECT_FALSE(app->JaetutAsetukset().LeveaIkkuna());
+    for (bool k : app->JaetutAsetukset().KatketytKentat()) EXPECT_FALSE(k);
+    EXPECT_TRUE(app->JaetutAsetukset().TulostusAsetukset().isEmpty());
 }
 
 TEST_F(IkkunaTesti, SettingsSurviveARestart) {
@@ -37,8 +41,8 @@ TEST_F(IkkunaTesti, SettingsSurviveARestart) {
     Kaynnista();
     LaskuriIkkuna* uusi = Avaa();
     EXPECT_EQ(uusi->LaadunValinta(), 3);
-    EXPECT_EQ(app->VariTeemanSavy, 35);
-    EXPECT_EQ(app->VariTeemanPohjaSavy, 60);
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanSavy(), 35);
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanPohjaSavy(), 60);
     EXPECT_EQ(uusi->GroupBox1->Slider1->value(), 35);
     EXPECT_DOUBLE_EQ(uusi->Kangas[0]->VariSavy, 0.35);
     EXPECT_DOUBLE_EQ(uusi->PohjanVariSavy, 0.6);
@@ -51,7 +55,7 @@ TEST_F(IkkunaTesti, PageSetupTextRoundTripsThroughTheStore) {
     AsetusVarasto(Polku()).KirjoitaTeksti("TulostusAsetukset", QString::fromLatin1(Base64Rivit(teksti.toUtf8())));
     Kaynnista();
     Avaa();
-    EXPECT_EQ(app->TulostusAsetukset, teksti);
+    EXPECT_EQ(app->JaetutAsetukset().TulostusAsetukset(), teksti);
 }
 
 struct Vaurio {
@@ -76,12 +80,12 @@ TEST_P(VaurioTesti, DamagedValueReadsAsAbsent) {
     Kaynnista();
     LaskuriIkkuna* w = Avaa();
     EXPECT_EQ(w->LaadunValinta(), 0);
-    EXPECT_EQ(app->AktiivinenMitta, 0);
-    EXPECT_EQ(app->VariTeemanSavy, 0);
-    EXPECT_EQ(app->VariTeemanPohjaSavy, 0);
-    EXPECT_FALSE(app->LeveaIkkuna);
-    EXPECT_TRUE(app->TulostusAsetukset.isEmpty());
-    for (bool k : app->KatketytKentat) EXPECT_FALSE(k);
+    EXPECT_EQ(app->JaetutAsetukset().AktiivinenMitta(), 0);
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanSavy(), 0);
+    EXPECT_EQ(app->JaetutAsetukset().VariTeemanPohjaSavy(), 0);
+    EXPECT_FALSE(app->JaetutAsetukset().LeveaIkkuna());
+    EXPECT_TRUE(app->JaetutAsetukset().TulostusAsetukset().isEmpty());
+    for (bool k : app->JaetutAsetukset().KatketytKentat()) EXPECT_FALSE(k);
     EXPECT_EQ(w->Korkeus(), 547);
     EXPECT_EQ(w->Leveys(), 247);
 }
@@ -109,3 +113,119 @@ TEST_F(IkkunaTesti, StoreHidingAllUnitsShowsThemAll) {
     for (auto* k : w->Kangas) EXPECT_FALSE(k->isHidden());
     EXPECT_EQ(w->Korkeus(), 547);
 }
+
+// The settings object on its own, over a temporary store.
+class AsetusTesti : public ::testing::Test {
+protected:
+    QString Polku() const { return kansio.filePath(QStringLiteral("Pintorel.conf")); }
+    std::unique_ptr<Asetukset> Uudet() const {
+        auto a = std::make_unique<Asetukset>(std::make_unique<AsetusVarasto>(Polku()));
+        a->Lue();
+        return a;
+    }
+    QByteArray Tiedosto() const {
+        QFile tiedosto(Polku());
+        return tiedosto.open(QIODevice::ReadOnly) ? tiedosto.readAll() : QByteArray();
+    }
+
+    QTemporaryDir kansio;
+};
+
+// Everything a reader of the settings can see, as one text.
+std::string Tila(const Asetukset& a) {
+    std::ostringstream s;
+    for (bool k : a.KatketytKentat())
+        s << k;
+    s << ' ' << a.LeveaIkkuna() << ' ' << a.VariTeemanSavy() << ' ' << a.VariTeemanPohjaSavy()
+      << ' ' << a.AktiivinenMitta() << " [" << a.TulostusAsetukset().toStdString() << "] "
+      << a.IkkunaTop() << ' ' << a.IkkunaLeft() << ' ' << a.Senttimillikerroin();
+    return s.str();
+}
+
+struct Asettaja {
+    const char* nimi;
+    void (*aseta)(Asetukset&);
+    const char* avain;
+    bool (*luettu)(const Asetukset&); // the value as a later run reads it
+};
+
+void PrintTo(const Asettaja& a, std::ostream* os) {
+    *os << a.nimi;
+}
+
+class AsettajaTesti : public AsetusTesti, public ::testing::WithParamInterface<Asettaja> {};
+
+// Each setter writes its key to the file before it returns, and the next run
+// reads the value back.
+TEST_P(AsettajaTesti, StoresAtOnce) {
+    const Asettaja& rivi = GetParam();
+    auto asetukset = Uudet();
+    rivi.aseta(*asetukset);
+    EXPECT_TRUE(Tiedosto().contains(QByteArray(rivi.avain) + "="));
+    asetukset.reset();
+    EXPECT_TRUE(rivi.luettu(*Uudet()));
+}
+
+const QString SivuTeksti = QStringLiteral("page setup\nsecond line ") + QString(100, QChar('y'));
+
+INSTANTIATE_TEST_SUITE_P(
+    Asetukset, AsettajaTesti,
+    ::testing::Values(
+        Asettaja{"HiddenUnit", [](Asetukset& a) { a.AsetaKatketty(2, true); }, "KatketytKentat2",
+                 [](const Asetukset& a) { return a.KatketytKentat()[2]; }},
+        Asettaja{"ShownUnit", [](Asetukset& a) { a.AsetaKatketty(1, false); }, "KatketytKentat1",
+                 [](const Asetukset& a) { return !a.KatketytKentat()[1]; }},
+        Asettaja{"WideWindow", [](Asetukset& a) { a.AsetaLeveaIkkuna(true); }, "LeveaIkkuna",
+                 [](const Asetukset& a) { return a.LeveaIkkuna(); }},
+        Asettaja{"HighlightHue", [](Asetukset& a) { a.AsetaVariTeemanSavy(35); }, "VariTeemanSavy",
+                 [](const Asetukset& a) { return a.VariTeemanSavy() == 35; }},
+        Asettaja{"BackgroundHue", [](Asetukset& a) { a.AsetaVariTeemanPohjaSavy(60); },
+                 "VariTeemanPohjaSavy",
+                 [](const Asetukset& a) { return a.VariTeemanPohjaSavy() == 60; }},
+        Asettaja{"ActiveUnit", [](Asetukset& a) { a.AsetaAktiivinenMitta(4); }, "AktiivinenMitta",
+                 [](const Asetukset& a) { return a.AktiivinenMitta() == 4; }},
+        Asettaja{"PageSetup", [](Asetukset& a) { a.AsetaTulostusAsetukset(SivuTeksti); },
+                 "TulostusAsetukset",
+                 [](const Asetukset& a) { return a.TulostusAsetukset() == SivuTeksti; }},
+        Asettaja{"WindowPosition", [](Asetukset& a) { a.AsetaIkkunanSijainti(120, -5); },
+                 "IkkunaLeft",
+                 [](const Asetukset& a) { return a.IkkunaTop() == 120 && a.IkkunaLeft() == -5; }}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });
+
+struct Hylkays {
+    const char* nimi;
+    bool (*aseta)(Asetukset&);
+};
+
+void PrintTo(const Hylkays& h, std::ostream* os) {
+    *os << h.nimi;
+}
+
+class HylkaysTesti : public AsetusTesti, public ::testing::WithParamInterface<Hylkays> {};
+
+// A value outside the setting's range is refused: neither the setting nor the
+// file changes.
+TEST_P(HylkaysTesti, RefusedValueChangesNothing) {
+    auto asetukset = Uudet();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(asetukset->AsetaKatketty(i, true));
+    const std::string ennen = Tila(*asetukset);
+    const QByteArray tiedostoEnnen = Tiedosto();
+    EXPECT_FALSE(GetParam().aseta(*asetukset));
+    EXPECT_EQ(Tila(*asetukset), ennen);
+    EXPECT_EQ(Tiedosto(), tiedostoEnnen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Asetukset, HylkaysTesti,
+    ::testing::Values(
+        Hylkays{"UnitFive", [](Asetukset& a) { return a.AsetaAktiivinenMitta(5); }},
+        Hylkays{"UnitMinusOne", [](Asetukset& a) { return a.AsetaAktiivinenMitta(-1); }},
+        Hylkays{"Hue101", [](Asetukset& a) { return a.AsetaVariTeemanSavy(101); }},
+        Hylkays{"BackgroundHueMinusOne",
+                [](Asetukset& a) { return a.AsetaVariTeemanPohjaSavy(-1); }},
+        Hylkays{"HideUnitFive", [](Asetukset& a) { return a.AsetaKatketty(5, true); }},
+        // Units 0..3 are hidden by the test: 4 is the last one shown.
+        Hylkays{"HideTheLastShownUnit", [](Asetukset& a) { return a.AsetaKatketty(4, true); }},
+        Hylkays{"FactorTwo", [](Asetukset& a) { return a.AsetaSenttimillikerroin(2); }}),
+    [](const auto& rivi) { return std::string(rivi.param.nimi); });

@@ -85,7 +85,7 @@ TEST_F(KaannettyIkkuna, FinnishMenusPanelMenuAndTapeHeader) {
     };
     QTest::mouseClick(w->Kangas[2], Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(w->Kangas[3]->isHidden());
-    EXPECT_TRUE(app->KatketytKentat[3]);
+    EXPECT_TRUE(app->JaetutAsetukset().KatketytKentat()[3]);
 
     QTest::keyClick(w->TextField1, Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(w->ValikkoRivi().Kohta("MenuNaytaPaperinauha")->text(), "Piilota paperinauha");

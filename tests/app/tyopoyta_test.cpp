@@ -265,7 +265,7 @@ TEST_F(IkkunaTesti, ColourGroupWidensThisNarrowWindowWhateverOthersAre) {
     EXPECT_EQ(kapea->Leveys(), LaskuriIkkuna::KapeaLeveys);
 
     // And the other way round: a wide window stays wide although the setting says narrow.
-    app->LeveaIkkuna = false;
+    app->JaetutAsetukset().AsetaLeveaIkkuna(false);
     levea->Varisaato();
     levea->Varisaato();
     EXPECT_EQ(levea->Leveys(), LaskuriIkkuna::LeveaLeveys);

@@ -71,7 +71,7 @@ TEST_F(IkkunaTesti, ViewMenuTextsAndPaperTape) {
     Pikanappain(w, Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(w->Leveys(), 496);
     EXPECT_EQ(Kohta(w, "MenuNaytaPaperinauha")->text(), "Hide Paper Tape");
-    EXPECT_TRUE(app->LeveaIkkuna);
+    EXPECT_TRUE(app->JaetutAsetukset().LeveaIkkuna());
     LaskuriIkkuna* uusi = app->CreateNewWindow();
     EXPECT_EQ(uusi->Leveys(), 496);
     Aktivoi(w);
@@ -104,14 +104,14 @@ TEST_F(IkkunaTesti, PageSetupIsRememberedAndStored) {
     LaskuriIkkuna* w = Avaa();
     sivuasetusHyvaksytaan = false;
     Pikanappain(w, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(app->TulostusAsetukset.isEmpty());
+    EXPECT_TRUE(app->JaetutAsetukset().TulostusAsetukset().isEmpty());
     sivuasetusHyvaksytaan = true;
     Kohta(w, "MenuFilePageSetup")->trigger();
-    EXPECT_FALSE(app->TulostusAsetukset.isEmpty());
-    const QString tallessa = app->TulostusAsetukset;
+    EXPECT_FALSE(app->JaetutAsetukset().TulostusAsetukset().isEmpty());
+    const QString tallessa = app->JaetutAsetukset().TulostusAsetukset();
     Kaynnista();
     Avaa();
-    EXPECT_EQ(app->TulostusAsetukset, tallessa);
+    EXPECT_EQ(app->JaetutAsetukset().TulostusAsetukset(), tallessa);
 }
 
 TEST_F(IkkunaTesti, CopySpecialFollowsTheSelection) {
@@ -223,9 +223,10 @@ TEST_F(IkkunaTesti, CmMmSwitchReachesEveryWindow) {
     Kirjoita(w, "25.4+");
     LaskuriIkkuna* toinen = app->CreateNewWindow();
     app->_ViewMenuMM_CM_Action();
-    EXPECT_EQ(app->senttimillikerroin, 1);
+    EXPECT_EQ(app->JaetutAsetukset().Senttimillikerroin(), 1);
     EXPECT_EQ(w->Mallit[1]->index(0, 1).data().toString(), "2.54");
-    EXPECT_EQ(QString::fromStdString(w->Laskin().Kangas(1).Nimike(app->senttimillikerroin)), "cm");
+    const std::int64_t kerroin = app->JaetutAsetukset().Senttimillikerroin();
+    EXPECT_EQ(QString::fromStdString(w->Laskin().Kangas(1).Nimike(kerroin)), "cm");
     toinen->ValmisteleValikot();
     EXPECT_EQ(toinen->ValikkoRivi().Kohta("MenuSentti")->text(), "cm");
     app->_ViewMenuMM_CM_Action();
@@ -257,7 +258,7 @@ TEST_F(IkkunaTesti, PrintTapeFromTheWindowIntoAPdf) {
     sivuasetusHyvaksytaan = true;
     Kohta(w, "MenuFilePrintTape")->trigger();
     // No page setup was remembered, so printing asked for one first and kept it.
-    EXPECT_FALSE(app->TulostusAsetukset.isEmpty());
+    EXPECT_FALSE(app->JaetutAsetukset().TulostusAsetukset().isEmpty());
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_GT(w->xScaleFactor, 1.0);
 }
