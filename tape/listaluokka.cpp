@@ -4,6 +4,7 @@
 #include "kopiointi.h"
 #include "nauhamalli.h"
 #include "numeroteksti.h"
+#include "piirto.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,8 +70,7 @@ public:
         // the selection highlight rather than the band.
         if (OnTulosSolu(index)) {
             const double h = std::clamp(lista.NykyinenSavy() / 100.0, 0.0, 1.0);
-            g->fillRect(opt.rect, QColor::fromHsvF(static_cast<float>(h), BandinKyllaisyys,
-                                                   BandinKirkkaus));
+            g->fillRect(opt.rect, Hsv(h, BandinKyllaisyys, BandinKirkkaus));
         }
         const QWidget* w = opt.widget;
         QStyle* tyyli = w ? w->style() : QApplication::style();

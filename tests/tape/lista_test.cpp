@@ -1,6 +1,7 @@
 // The tape model and list on the offscreen platform: cells, bold and band,
 // separator alignment, the scroll rule, Tab and the copy menu.
 #include "listaluokka.h"
+#include "piirto.h"
 #include "nauhamalli.h"
 #include "nauhatesti.h"
 
@@ -53,7 +54,7 @@ protected:
         return lista.viewport()->grab().toImage().pixelColor(kohta);
     }
 
-    static QColor Bandi(double h) { return QColor::fromHsvF(static_cast<float>(h / 100), 0.5f, 1.0f); }
+    static QColor Bandi(double h) { return Hsv(h / 100, 0.5, 1.0); }
 
     static bool Lahella(const QColor& a, const QColor& b) {
         return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
