@@ -295,6 +295,8 @@ void LaskuriIkkuna::SaadaIkkunanKoko() {
     if (katketyt[static_cast<std::size_t>(LaadunValinta())]) {
         for (std::size_t k = 0; k < 5; ++k)
             if (!katketyt[k]) {
+                // The keypad follows the new unit, as after a click on its panel.
+                AsetaElavatNappaimet(static_cast<std::int64_t>(k));
                 ValitseLaatu(static_cast<std::int64_t>(k));
                 break;
             }

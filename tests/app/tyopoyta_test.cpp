@@ -328,3 +328,13 @@ TEST_F(IkkunaTesti, RestartWithANotationUnitMakesItsKeyLive) {
     EXPECT_FALSE(w->Nappaimisto().FraktaalipainikeNakyy);
     EXPECT_FALSE(w->Nappaimisto().PicapainikeNakyy);
 }
+
+TEST_F(IkkunaTesti, HidingTheActiveNotationUnitTakesItsKeyAway) {
+    Kaynnista();
+    LaskuriIkkuna* w = Avaa();
+    w->_MenuNaytaPica_Action();
+    ASSERT_TRUE(w->Nappaimisto().PicapainikeNakyy);
+    w->Kangas[0]->ValitseKontekstista("k_katke_pica");
+    EXPECT_EQ(w->LaadunValinta(), 0);
+    EXPECT_FALSE(w->Nappaimisto().PicapainikeNakyy);
+}
