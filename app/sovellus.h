@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tallennus.h"
+#include "versio.h"
 
 #include <QList>
 #include <QObject>
@@ -84,5 +85,3 @@ private:
     QList<QPointer<LaskuriIkkuna>> ikkunat;
     QList<QPair<QPointer<LaskuriIkkuna>, QString>> valikonKohdat;
 };
-
-inline constexpr const char* Versio = "2.5";

@@ -2,6 +2,8 @@
 // same engine and input rules as the window, printed as the tape or the panels.
 #pragma once
 
+#include "versio.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -36,6 +38,6 @@ int Aja(const Asetukset& asetukset, const std::string& nappaimet, std::ostream& 
         std::ostream& virheet);
 
 std::string Ohje();
-inline constexpr const char* Versio = "2.5";
+inline constexpr const char* Versio = ::Versio;
 
 } // namespace eraajo

@@ -1,5 +1,7 @@
 // The real pintorel executable in batch mode: what it prints, what it reads
 // from standard input, and how it fails.
+#include "versio.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
@@ -92,7 +94,7 @@ TEST(Ohjelma, OhjeJaVersio) {
     EXPECT_NE(ohje.ulos.find("--calc KEYS"), std::string::npos);
     const Ajo versio = Suorita({"--version"});
     EXPECT_EQ(versio.tila, 0);
-    EXPECT_EQ(versio.ulos, "Pintorel 2.5\n");
+    EXPECT_EQ(versio.ulos, std::string("Pintorel ") + Versio + "\n");
 }
 
 struct VirheRivi {
