@@ -52,6 +52,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Pintorel"));
     QCoreApplication::setApplicationName(QStringLiteral("Pintorel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Versio));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(SovellusTunnus));
     numeroteksti::AsetaErotinLahde(&LokaalinErotin);
     kiinteat::AsetaKaannosHaku(&KaannaStd);
 
