@@ -21,7 +21,7 @@ TESTING ?= ON
 RUN_PACKAGES := make cmake g++ qt6-base-dev
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth poppler-utils \
-                 libxcb1-dev desktop-file-utils appstream $(PACKAGE_PACKAGES)
+                 libxcb1-dev desktop-file-utils appstream groff-base $(PACKAGE_PACKAGES)
 PACKAGES = $(RUN_PACKAGES) $(if $(filter ON,$(TESTING)),$(TEST_PACKAGES))
 
 .PHONY: all deps configure build run test bench package clean
