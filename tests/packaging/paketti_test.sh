@@ -8,7 +8,7 @@ rakennus=$1 tunnus=$2 versio=$3
 shift 3
 koot="$*"
 . "$(dirname "$0")/odotetut.sh"
-tarvitse cpack dpkg-deb dpkg-shlibdeps file
+tarvitse cpack dpkg-deb dpkg-shlibdeps file readelf
 
 tyo=$(mktemp -d)
 trap 'rm -rf "$tyo"' EXIT
@@ -43,4 +43,9 @@ diff -u <(odotetut | sed 's|^|usr/|') \
         <(awk '$1 ~ /^-/ {print $6}' <<<"$sisalto" | sed 's|^\./||' |
           grep -v '^usr/share/pintorel/translations/' | LC_ALL=C sort)
 grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/pintorel$' <<<"$sisalto"
+
+# The program goes in stripped and with no search path of its own.
+dpkg-deb -x "$paketti" "$tyo/puu"
+grep -q ', stripped' <<<"$(file -b "$tyo/puu/usr/bin/pintorel")"
+if grep -E 'RPATH|RUNPATH' <<<"$(readelf -d "$tyo/puu/usr/bin/pintorel")"; then exit 1; fi
 echo "package checked: $(basename "$paketti")"
