@@ -1,4 +1,4 @@
-# The two commands of the README: `make run` and `make test`.
+# The commands of the README: `make run`, `make test` and `make package`.
 # Each installs what is missing (as root through apt-get; otherwise it prints
 # the command to run), configures, builds and does its job.
 
@@ -12,11 +12,19 @@ BUILD_TYPE ?= RelWithDebInfo
 endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-PACKAGES := make cmake g++ qt6-base-dev libgtest-dev libbenchmark-dev \
-            fonts-dejavu-core xvfb xauth poppler-utils libxcb1-dev \
-            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+# TESTING=OFF builds the program alone: no GoogleTest, no Google Benchmark.
+TESTING ?= ON
 
-.PHONY: all deps configure build run test bench clean
+# What building the program needs; what packaging it needs; and what the
+# tests and benchmarks need on top (the install and package tests validate
+# the desktop files and build a .deb).
+RUN_PACKAGES := make cmake g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+PACKAGE_PACKAGES := dpkg-dev file
+TEST_PACKAGES := libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth poppler-utils \
+                 libxcb1-dev desktop-file-utils appstream groff-base $(PACKAGE_PACKAGES)
+PACKAGES = $(RUN_PACKAGES) $(if $(filter ON,$(TESTING)),$(TEST_PACKAGES))
+
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -37,11 +45,15 @@ deps:
 	fi
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DPINTOREL_SANITIZE=$(SANITIZE) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DPINTOREL_SANITIZE=$(SANITIZE) \
+	  -DBUILD_TESTING=$(TESTING) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Running needs the program only; the same tree is reconfigured without the
+# tests, which costs no rebuild.
+run: TESTING = OFF
 run: build
 	$(BUILD)/app/pintorel
 
@@ -58,5 +70,14 @@ bench: build
 	    $(BUILD)/bench/bench_bare_text_window $(BUILD)/app/pintorel; \
 	fi
 
+# A Debian package of a Release build in its own tree, dependencies from
+# dpkg-shlibdeps; the .deb lands in build-release/.
+package: BUILD = build-release
+package: BUILD_TYPE = Release
+package: TESTING = OFF
+package: PACKAGES = $(RUN_PACKAGES) $(PACKAGE_PACKAGES)
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-release

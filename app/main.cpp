@@ -51,6 +51,7 @@ int Ikkuna(const QStringList& qtArgumentit) {
     QCoreApplication::setOrganizationName(QStringLiteral("Pintorel"));
     QCoreApplication::setApplicationName(QStringLiteral("Pintorel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Versio));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(SovellusTunnus));
     numeroteksti::AsetaErotinLahde(&LokaalinErotin);
     // The batch mode above never gets here: its output stays in English for the
     // scripts that read it.

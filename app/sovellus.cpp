@@ -5,6 +5,7 @@
 #include "laskuriikkuna.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -12,6 +13,11 @@
 
 App::App(std::unique_ptr<AsetusVarasto> v, QObject* parent)
     : IkkunanIsanta(parent), asetukset(std::move(v)) {
+    // Every window, and the About box through its parent, shows the program's icon.
+    QIcon kuvake;
+    for (const int koko : {16, 32, 48, 64, 128, 256})
+        kuvake.addFile(QStringLiteral(":/kuvake-%1.png").arg(koko));
+    QApplication::setWindowIcon(kuvake);
     dialogit.sivuasetus = [](QPrinter& tulostin, QWidget* vanhempi) {
         QPageSetupDialog dialogi(&tulostin, vanhempi);
         return dialogi.exec() == QDialog::Accepted;

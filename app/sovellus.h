@@ -5,6 +5,7 @@
 
 #include "asetukset.h"
 #include "ikkunanisanta.h"
+#include "versio.h"
 
 #include <QList>
 #include <QPointer>
@@ -55,5 +56,3 @@ private:
     QList<QPointer<LaskuriIkkuna>> ikkunat;
     QList<QPair<QPointer<LaskuriIkkuna>, QString>> valikonKohdat;
 };
-
-inline constexpr const char* Versio = "2.5";

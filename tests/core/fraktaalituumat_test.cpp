@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Arvot, UusiSievistaja,
                          testing::Values(std::pair<std::int64_t, std::int64_t>{1, 1}, std::pair{2, 2},
                                          std::pair{6, 2}, std::pair{8, 8}, std::pair{12, 4},
                                          std::pair{96, 32}, std::pair{127, 1}, std::pair{128, 128}),
-                         [](const auto& tieto) { return "n" + std::to_string(tieto.param.first); });
+                         // Appended rather than "n" + ...: GCC 12 at -O3 warns of a false overlap.
+                         [](const auto& tieto) {
+                             return std::string("n").append(std::to_string(tieto.param.first));
+                         });
 
 struct SievennysRivi {
     const char* nimi;

@@ -3,6 +3,8 @@
 // forms of options, Qt's options, and the errors. Every run has no display and
 // a fresh home folder, so a window that opens fails loudly and preferences
 // written by mistake are seen.
+#include "versio.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -169,8 +171,8 @@ const KomentoriviRivi komentorivit[] = {
     {"LyhytOhje", {"-h"}, 0, "Usage: pintorel", true, ""},
     {"PitkaOhje", {"--help"}, 0, "Usage: pintorel", true, ""},
     {"OhjeVoittaaLaskun", {"--calc", "1", "-h"}, 0, "Usage: pintorel", true, ""},
-    {"LyhytVersio", {"-v"}, 0, "Pintorel 2.5\n", false, ""},
-    {"PitkaVersio", {"--version"}, 0, "Pintorel 2.5\n", false, ""},
+    {"LyhytVersio", {"-v"}, 0, std::string("Pintorel ") + Versio + "\n", false, ""},
+    {"PitkaVersio", {"--version"}, 0, std::string("Pintorel ") + Versio + "\n", false, ""},
     {"ArvotErillisina", {"--unit", "mm", "--display", "--calc", "10+2*3="}, 0, MmPaneelit, false, ""},
     {"ArvotYhtasuuruusmerkilla", {"--unit=mm", "--display", "--calc=10+2*3="}, 0, MmPaneelit, false, ""},
     {"YksiViiva", {"-unit", "mm", "-display", "-calc", "10+2*3="}, 0, MmPaneelit, false, ""},

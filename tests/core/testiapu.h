@@ -29,7 +29,8 @@ public:
     }
     ~ErotinKiinni() {
         numeroteksti::AsetaErotinLahde(nullptr);
-        NykyinenErotin() = ".";
+        // A character, not a literal: GCC 12 at -O3 warns of a false overlap on the literal.
+        NykyinenErotin().assign(1, '.');
     }
     ErotinKiinni(const ErotinKiinni&) = delete;
     ErotinKiinni& operator=(const ErotinKiinni&) = delete;
