@@ -107,11 +107,11 @@ Komentorivi JasennaKomentorivi(const QStringList& argumentit) {
 
     Komentorivi k;
     if (jasentaja.isSet(help)) {
-        k.toiminto = Komentorivi::Toiminto::Ohje;
+        k.toiminto = Komentorivi::Toiminto::OhjeenTulostus;
         return k;
     }
     if (jasentaja.isSet(version)) {
-        k.toiminto = Komentorivi::Toiminto::Versio;
+        k.toiminto = Komentorivi::Toiminto::VersionTulostus;
         return k;
     }
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 struct Komentorivi {
-    enum class Toiminto { Ikkuna, Eraajo, Ohje, Versio, Virhe };
+    enum class Toiminto { Ikkuna, Eraajo, OhjeenTulostus, VersionTulostus, Virhe };
     Toiminto toiminto = Toiminto::Ikkuna;
     // The batch mode's settings; the locale name is one QLocale knows.
     eraajo::Asetukset eraajo;

@@ -11,6 +11,7 @@
 #include "lokaali.h"
 #include "numeroteksti.h"
 #include "sovellus.h"
+#include "versio.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -74,8 +75,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "pintorel: %s\nTry 'pintorel --help' for more information.\n",
                      komentorivi.virhe.toLocal8Bit().constData());
         return 2;
-    case Komentorivi::Toiminto::Ohje: return Tulosta(KomentorivinOhje().toStdString());
-    case Komentorivi::Toiminto::Versio: return Tulosta(std::string("Pintorel ") + eraajo::Versio + "\n");
+    case Komentorivi::Toiminto::OhjeenTulostus: return Tulosta(KomentorivinOhje().toStdString());
+    case Komentorivi::Toiminto::VersionTulostus: return Tulosta(std::string("Pintorel ") + Versio + "\n");
     case Komentorivi::Toiminto::Eraajo: return Eraajo(komentorivi.eraajo);
     case Komentorivi::Toiminto::Ikkuna: break;
     }

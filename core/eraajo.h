@@ -2,8 +2,6 @@
 // same engine and input rules as the window, printed as the tape or the panels.
 #pragma once
 
-#include "versio.h"
-
 #include <cstdint>
 #include <cstdio>
 #include <iosfwd>
@@ -43,6 +41,5 @@ bool KirjoitaKaikki(std::FILE* tiedosto, std::string_view teksti, std::string& v
 // cannot be read or the output cannot be written; 2 for an error in the keys.
 int Suorita(const Asetukset& asetukset, std::FILE* sisaan, std::FILE* ulos, std::FILE* virheet);
 
-inline constexpr const char* Versio = ::Versio;
 
 } // namespace eraajo
