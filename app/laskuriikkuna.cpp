@@ -124,7 +124,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
     Valikot = new QMenuBar(this);
     asettelu->setMenuBar(Valikot);
 
-    Sisalto = new ::Kangas(this);
+    Sisalto = new KangasLuokka(this);
     Sisalto->setFixedSize(LeveaLeveys, AlkuKorkeus);
     Sisalto->PaintHandler = [this](QPainter& g) { PiirraTausta(g); };
     asettelu->addWidget(Sisalto);
@@ -187,13 +187,13 @@ void LaskuriIkkuna::LuoOhjaimet() {
         Lista[i] = lista;
     }
 
-    Nauhaotsikko = new ::Nauhaotsikko(Sisalto);
+    Nauhaotsikko = new NauhaotsikkoLuokka(Sisalto);
     Nauhaotsikko->setGeometry(OtsikkoAlue);
 
     GroupBox1 = new VariRyhma(Sisalto);
     GroupBox1->move(RyhmaPiilossa);
     GroupBox1->hide();
-    GroupBox1->suljin->Painettu = [this] { Varisaato(); };
+    GroupBox1->Suljentapainike->Painettu = [this] { Varisaato(); };
     connect(GroupBox1->Slider1, &QSlider::valueChanged, this, [this](int v) { Slider1_ValueChanged(v); });
     connect(GroupBox1->Slider2, &QSlider::valueChanged, this, [this](int v) { Slider2_ValueChanged(v); });
     // The sliders' openings: taking the stored hues raises their value-changed

@@ -17,10 +17,10 @@
 
 class Asetukset;
 class IkkunanIsanta;
-class Kangas;
+class KangasLuokka;
 class ListaLuokka;
 class NauhaMalli;
-class Nauhaotsikko;
+class NauhaotsikkoLuokka;
 class NayttoKangasLuokka;
 class NumeroNappainKangasLuokka;
 class QComboBox;
@@ -89,10 +89,10 @@ public:
     QTimer* TimerPoistaTummennus = nullptr;
     std::array<ListaLuokka*, 5> Lista{};
     std::array<NauhaMalli*, 5> Mallit{};
-    ::Nauhaotsikko* Nauhaotsikko = nullptr;
+    NauhaotsikkoLuokka* Nauhaotsikko = nullptr;
     VariRyhma* GroupBox1 = nullptr;
     QMenuBar* Valikot = nullptr;
-    ::Kangas* Sisalto = nullptr;
+    KangasLuokka* Sisalto = nullptr;
 
     Laskuri& Laskin() { return laskuri; }
     NappaimistoTila& Nappaimisto() { return nappaimisto; }

@@ -42,7 +42,7 @@ double Katkaise(double x) {
 } // namespace
 
 NumeroNappainKangasLuokka::NumeroNappainKangasLuokka(NappaimistoTila& t, QWidget* parent)
-    : Kangas(parent), tila(t) {
+    : KangasLuokka(parent), tila(t) {
     saavutettavuus::Asenna();
 }
 

@@ -27,7 +27,7 @@ constexpr double kPerusviivaVara = 2;
 
 } // namespace
 
-NayttoKangasLuokka::NayttoKangasLuokka(QWidget* parent) : Kangas(parent) {
+NayttoKangasLuokka::NayttoKangasLuokka(QWidget* parent) : KangasLuokka(parent) {
     saavutettavuus::Asenna();
     AlkuAsetukset();
 }

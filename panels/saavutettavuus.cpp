@@ -294,7 +294,8 @@ public:
 
 class SuljinSaavutettava : public QAccessibleWidget {
 public:
-    explicit SuljinSaavutettava(Suljentapainike* s) : QAccessibleWidget(s, QAccessible::Button) {}
+    explicit SuljinSaavutettava(SuljentapainikeLuokka* s)
+        : QAccessibleWidget(s, QAccessible::Button) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return Kielimoduli::Saavutettava("Close color settings");
@@ -303,7 +304,7 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& toiminto) override {
         if (toiminto == pressAction())
-            saavutettavuus::Klikkaa(*static_cast<Kangas*>(widget()), Keskikohta(*widget()));
+            saavutettavuus::Klikkaa(*static_cast<KangasLuokka*>(widget()), Keskikohta(*widget()));
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
@@ -316,8 +317,8 @@ QAccessibleInterface* Tehdas(const QString& luokka, QObject* olio) {
         return new NappaimistoSaavutettava(static_cast<NumeroNappainKangasLuokka*>(olio));
     if (luokka == QLatin1String("Varimaaraluokka"))
         return new VarimaaraSaavutettava(static_cast<Varimaaraluokka*>(olio));
-    if (luokka == QLatin1String("Suljentapainike"))
-        return new SuljinSaavutettava(static_cast<Suljentapainike*>(olio));
+    if (luokka == QLatin1String("SuljentapainikeLuokka"))
+        return new SuljinSaavutettava(static_cast<SuljentapainikeLuokka*>(olio));
     return nullptr;
 }
 
@@ -375,8 +376,8 @@ void NappaimenTilaMuuttui(NumeroNappainKangasLuokka& nappis, std::int64_t ruutu)
     QAccessible::updateAccessibility(&muutos);
 }
 
-void Klikkaa(Kangas& kangas, QPoint kohta) {
-    // As Kangas's own mouse handling: the release counts only after a claimed press.
+void Klikkaa(KangasLuokka& kangas, QPoint kohta) {
+    // As KangasLuokka's own mouse handling: the release counts only after a claimed press.
     if (kangas.OnMouseDown(kohta)) kangas.OnMouseUp(kohta);
 }
 

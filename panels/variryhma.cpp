@@ -44,7 +44,7 @@ QSlider* TeeSlider(QWidget* ryhma, const QRect& paikka) {
 
 } // namespace
 
-Varimaaraluokka::Varimaaraluokka(QWidget* parent) : Kangas(parent) {
+Varimaaraluokka::Varimaaraluokka(QWidget* parent) : KangasLuokka(parent) {
     saavutettavuus::Asenna();
 }
 
@@ -67,11 +67,11 @@ void Varimaaraluokka::Paint(QPainter& g) {
                         teksti);
 }
 
-Suljentapainike::Suljentapainike(QWidget* parent) : Kangas(parent) {
+SuljentapainikeLuokka::SuljentapainikeLuokka(QWidget* parent) : KangasLuokka(parent) {
     saavutettavuus::Asenna();
 }
 
-void Suljentapainike::Paint(QPainter& g) {
+void SuljentapainikeLuokka::Paint(QPainter& g) {
     const double w = width();
     const double h = height();
     g.setPen(Qt::NoPen);
@@ -85,22 +85,22 @@ void Suljentapainike::Paint(QPainter& g) {
                         h / 2 + kTekstiKoko / 2 - kRastiNosto, rasti);
 }
 
-bool Suljentapainike::OnMouseDown(QPoint) {
+bool SuljentapainikeLuokka::OnMouseDown(QPoint) {
     return true;
 }
 
-void Suljentapainike::OnMouseUp(QPoint kohta) {
-    Kangas::OnMouseUp(kohta);
+void SuljentapainikeLuokka::OnMouseUp(QPoint kohta) {
+    KangasLuokka::OnMouseUp(kohta);
     if (Painettu) Painettu();
 }
 
 VariRyhma::VariRyhma(QWidget* parent)
-    : QGroupBox(parent), suljin(new Suljentapainike(this)), Varimaara(new Varimaaraluokka(this)),
-      Varimaara1(new Varimaaraluokka(this)), Slider1(TeeSlider(this, kSlider1Paikka)),
-      Slider2(TeeSlider(this, kSlider2Paikka)) {
+    : QGroupBox(parent), Suljentapainike(new SuljentapainikeLuokka(this)),
+      Varimaara(new Varimaaraluokka(this)), Varimaara1(new Varimaaraluokka(this)),
+      Slider1(TeeSlider(this, kSlider1Paikka)), Slider2(TeeSlider(this, kSlider2Paikka)) {
     setTitle(QString());
     resize(kLeveys, kKorkeus);
-    suljin->setGeometry(kSuljinPaikka);
+    Suljentapainike->setGeometry(kSuljinPaikka);
     Varimaara->setGeometry(kVarimaaraPaikka);
     Varimaara1->setGeometry(kVarimaara1Paikka);
     // The group has no caption on screen; assistive tools still need names.

@@ -27,13 +27,13 @@ QString OperaattoriSanoin(const QString& symboli) {
 // The header is a label naming the tape below, not an anonymous filler.
 class OtsikkoSaavutettava : public QAccessibleWidget {
 public:
-    explicit OtsikkoSaavutettava(Nauhaotsikko* otsikko)
+    explicit OtsikkoSaavutettava(NauhaotsikkoLuokka* otsikko)
         : QAccessibleWidget(otsikko, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return static_cast<Nauhaotsikko*>(widget())->Nimike();
+            return static_cast<NauhaotsikkoLuokka*>(widget())->Nimike();
         case QAccessible::Description:
             return Kielimoduli::Saavutettava("Unit of the paper tape");
         default:
@@ -43,8 +43,8 @@ public:
 };
 
 QAccessibleInterface* Tehdas(const QString& luokka, QObject* olio) {
-    if (luokka == QLatin1String("Nauhaotsikko") && olio && olio->isWidgetType())
-        return new OtsikkoSaavutettava(static_cast<Nauhaotsikko*>(olio));
+    if (luokka == QLatin1String("NauhaotsikkoLuokka") && olio && olio->isWidgetType())
+        return new OtsikkoSaavutettava(static_cast<NauhaotsikkoLuokka*>(olio));
     return nullptr;
 }
 

@@ -1,4 +1,4 @@
-// Kangas: a canvas that paints through a stack QPainter and hands its mouse
+// KangasLuokka: a canvas that paints through a stack QPainter and hands its mouse
 // and context-menu events to handlers the window sets.
 #pragma once
 
@@ -13,11 +13,11 @@ class QMenu;
 class QMouseEvent;
 class QPainter;
 
-class Kangas : public QWidget {
+class KangasLuokka : public QWidget {
     Q_OBJECT
 public:
-    explicit Kangas(QWidget* parent = nullptr);
-    ~Kangas() override;
+    explicit KangasLuokka(QWidget* parent = nullptr);
+    ~KangasLuokka() override;
 
     // Draws when the canvas has no Paint of its own.
     std::function<void(QPainter&)> PaintHandler;

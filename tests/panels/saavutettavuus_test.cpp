@@ -219,8 +219,8 @@ TEST(VariryhmanSaavutettavuus, SlidersSwatchesAndCloseButtonAreNamed) {
     EXPECT_EQ(swatch->text(QAccessible::Name), QStringLiteral("Highlight color 45"));
 
     int suljettu = 0;
-    ryhma.suljin->Painettu = [&] { ++suljettu; };
-    QAccessibleInterface* suljin = QAccessible::queryAccessibleInterface(ryhma.suljin);
+    ryhma.Suljentapainike->Painettu = [&] { ++suljettu; };
+    QAccessibleInterface* suljin = QAccessible::queryAccessibleInterface(ryhma.Suljentapainike);
     EXPECT_EQ(suljin->role(), QAccessible::Button);
     EXPECT_FALSE(suljin->text(QAccessible::Name).isEmpty());
     suljin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -92,7 +92,8 @@ TEST_P(TallennusTavut, FileHoldsExactlyTheTapeRows) {
     // A longer old file must be replaced, not overwritten in place.
     Kirjoita(dialogit.polku, QByteArray(500, 'x'));
 
-    EXPECT_TRUE(TallennaNauha(nullptr, nauha.laskuri, t.yksikko, QString::fromUtf8(t.nimike), dialogit.Seamit()));
+    EXPECT_TRUE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, t.yksikko,
+                                        QString::fromUtf8(t.nimike), dialogit.Seamit()));
     EXPECT_EQ(Lue(dialogit.polku), QByteArray(t.tavut));
     EXPECT_EQ(dialogit.oletusNimi, QStringLiteral("Pintorel ") + QString::fromUtf8(t.nimike) + ".txt");
     EXPECT_TRUE(dialogit.suodatin.startsWith(QStringLiteral("text/plain (*.asc *.ascii ")));
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Taulukko, TallennusTavut, ::testing::ValuesIn(Tallennus
 TEST_F(Tallennus, EmptyTapeAsksNothing) {
     Nauha nauha(2);
     dialogit.polku = Polku("nauha.txt");
-    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_FALSE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
     EXPECT_EQ(dialogit.kysytty, 0);
     EXPECT_FALSE(QFile::exists(dialogit.polku));
 }
@@ -123,7 +124,7 @@ TEST_F(Tallennus, CancelWritesNothing) {
     Nauha nauha(2);
     nauha.Syota({"5+"});
     dialogit.polku.clear();
-    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_FALSE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
     EXPECT_EQ(dialogit.kysytty, 1);
     EXPECT_TRUE(QDir(kansio.path()).isEmpty());
     EXPECT_TRUE(dialogit.virheet.isEmpty());
@@ -133,7 +134,7 @@ TEST_F(Tallennus, FolderThatDoesNotExistIsReported) {
     Nauha nauha(2);
     nauha.Syota({"5+"});
     dialogit.polku = Polku("puuttuu/nauha.txt");
-    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_FALSE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
     ASSERT_EQ(dialogit.virheet.size(), 1);
     EXPECT_TRUE(dialogit.virheet.front().contains(dialogit.polku)) << dialogit.virheet.front().toStdString();
 }
@@ -170,7 +171,7 @@ TEST_F(Tallennus, FailedWriteKeepsTheOldFileAndNamesIt) {
     bool tulos = true;
     {
         KokoRaja raja(8);
-        tulos = TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit());
+        tulos = TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit());
     }
     EXPECT_FALSE(tulos);
     EXPECT_EQ(Lue(dialogit.polku), QByteArray("vanha\n"));
@@ -226,7 +227,7 @@ TEST_F(LukittuKansio, WritableFileIsWrittenInPlace) {
     {
         TavallisenaKayttajana kayttaja;
         if (!kayttaja.Onnistui()) GTEST_SKIP() << "cannot drop root's rights here";
-        tulos = TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit());
+        tulos = TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit());
     }
     EXPECT_TRUE(tulos);
     EXPECT_TRUE(dialogit.virheet.isEmpty()) << dialogit.virheet.join('\n').toStdString();
@@ -249,7 +250,7 @@ TEST_F(Tallennus, NamedPipeIsWrittenAndStaysAPipe) {
     const int lukija = ::open(QFile::encodeName(dialogit.polku).constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(lukija, 0);
 
-    EXPECT_TRUE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_TRUE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
     char puskuri[256];
     const ssize_t n = ::read(lukija, puskuri, sizeof puskuri);
     ::close(lukija);
@@ -264,7 +265,7 @@ TEST_F(Tallennus, NamedPipeWithoutReaderFailsAtOnceAndStaysAPipe) {
     dialogit.polku = Polku("putki");
     ASSERT_EQ(mkfifo(QFile::encodeName(dialogit.polku).constData(), 0600), 0);
 
-    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_FALSE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
     EXPECT_TRUE(OnPutki(dialogit.polku));
     ASSERT_EQ(dialogit.virheet.size(), 1);
     EXPECT_TRUE(dialogit.virheet.front().endsWith(QStringLiteral("no program is reading from it")))
@@ -289,7 +290,7 @@ TEST_F(Tallennus, ErrorReportSpeaksTheUsersLanguage) {
     dialogit.polku = Polku("puuttuu/nauha.txt");
     Suomi suomi;
     ASSERT_TRUE(QCoreApplication::installTranslator(&suomi));
-    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_FALSE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
     QCoreApplication::removeTranslator(&suomi);
     ASSERT_EQ(dialogit.virheet.size(), 1);
     EXPECT_EQ(dialogit.otsikot.front(), QStringLiteral("Nauhan tallennus"));

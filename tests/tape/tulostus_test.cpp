@@ -214,7 +214,8 @@ protected:
         tulostin.setResolution(dpi);
         tulostin.setPageLayout(asettelu);
         QPainter g(&tulostin);
-        return TulostaNauhat(&g, &tulostin, nauha.laskuri, katketyt, Nimikkeet(), xScale, yScale);
+        return TulostaNauhatSivuille(&g, &tulostin, nauha.laskuri, katketyt, Nimikkeet(), xScale,
+                                     yScale);
     }
 
     nauhatesti::Erotin erotin{'.'};
@@ -359,7 +360,7 @@ TEST_F(Tulostus, NothingIsDrawnWithoutShownUnitsOrRows) {
     // No printer surface (the dialog was cancelled): the scale factors stay.
     double x = 1.0;
     double y = 1.0;
-    EXPECT_EQ(TulostaNauhat(nullptr, nullptr, nauha.laskuri, {}, Nimikkeet(), x, y), 0);
+    EXPECT_EQ(TulostaNauhatSivuille(nullptr, nullptr, nauha.laskuri, {}, Nimikkeet(), x, y), 0);
     EXPECT_EQ(x, 1.0);
 }
 

@@ -41,7 +41,7 @@ protected:
         kangas.ContextualMenuItemSelected = [this](const QString& t) { valitut.push_back(t); };
     }
 
-    Kangas kangas;
+    KangasLuokka kangas;
     bool ottaaPainalluksen = true;
     std::vector<const char*> valikonTekstit = {"Copy", "-", "Paste"};
     QString valitaan = QStringLiteral("Paste");
@@ -102,7 +102,7 @@ const Klikkaus klikkaukset[] = {
     {"PlainPrimary", Qt::LeftButton, Qt::NoModifier, false},
     {"ShiftPrimary", Qt::LeftButton, Qt::ShiftModifier, false},
 };
-INSTANTIATE_TEST_SUITE_P(Kangas, KontekstiKlikkaus, testing::ValuesIn(klikkaukset),
+INSTANTIATE_TEST_SUITE_P(KangasLuokka, KontekstiKlikkaus, testing::ValuesIn(klikkaukset),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
 TEST_F(KangasTest, DashItemsBecomeSeparators) {
@@ -150,7 +150,7 @@ TEST_F(KangasTest, ChosenItemIsNamedByItsId) {
 }
 
 TEST(KangasPiirto, PaintHandlerDrawsAntialiased) {
-    Kangas kangas;
+    KangasLuokka kangas;
     kangas.resize(10, 10);
     bool pehmea = false;
     kangas.PaintHandler = [&](QPainter& g) {
