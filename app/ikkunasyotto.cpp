@@ -32,8 +32,9 @@ namespace {
 bool Kirjoittaa(const QKeyEvent* e) {
     const QString teksti = e->text();
     if (teksti.isEmpty() || !teksti.at(0).isPrint()) return false;
-    const Qt::KeyboardModifiers mod = e->modifiers();
-    return mod != Qt::ControlModifier && mod != (Qt::ControlModifier | Qt::ShiftModifier);
+    const Qt::KeyboardModifiers muuntimet = e->modifiers();
+    return muuntimet != Qt::ControlModifier &&
+           muuntimet != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 // The named keys are told by the key itself, never by the text they carry:
@@ -65,18 +66,20 @@ constexpr PaneelinKohta KohtaKopioi{"kMenuKopioi", &Kielimoduli::kMenuKopioi};
 constexpr PaneelinKohta KohtaSijoita{"kMenuSijoita", &Kielimoduli::kMenuSijoita};
 constexpr PaneelinKohta KohtaAsetaVari{"k_aseta_vari", &Kielimoduli::k_aseta_vari};
 
-struct YksikkoKohdat {
+struct YksikonKohdat {
     PaneelinKohta nayta;
     PaneelinKohta katke;
 };
 
-const std::array<YksikkoKohdat, 5>& Yksikkokohdat() {
-    static const std::array<YksikkoKohdat, 5> kohdat = {{
+const std::array<YksikonKohdat, 5>& YksikoidenKohdat() {
+    static const std::array<YksikonKohdat, 5> kohdat = {{
         {{"k_nayta_desimaalituuma", &Kielimoduli::k_nayta_desimaalituuma},
          {"k_katke_desimaalituuma", &Kielimoduli::k_katke_desimaalituuma}},
         {{"k_nayta_cm", &Kielimoduli::k_nayta_cm}, {"k_katke_cm", &Kielimoduli::k_katke_cm}},
-        {{"k_nayta_piste", &Kielimoduli::k_nayta_piste}, {"k_katke_piste", &Kielimoduli::k_katke_piste}},
-        {{"k_nayta_pica", &Kielimoduli::k_nayta_pica}, {"k_katke_pica", &Kielimoduli::k_katke_pica}},
+        {{"k_nayta_piste", &Kielimoduli::k_nayta_piste},
+         {"k_katke_piste", &Kielimoduli::k_katke_piste}},
+        {{"k_nayta_pica", &Kielimoduli::k_nayta_pica},
+         {"k_katke_pica", &Kielimoduli::k_katke_pica}},
         {{"k_nayta_murtolukutuuma", &Kielimoduli::k_nayta_murtolukutuuma},
          {"k_katke_fraktaalituuma", &Kielimoduli::k_katke_fraktaalituuma}},
     }};
@@ -136,8 +139,10 @@ void LaskuriIkkuna::Kangas_ConstructContextualMenu(QMenu& valikko) {
     Lisaa(valikko, KohtaAsetaVari);
     valikko.addSeparator();
     for (std::size_t i = 0; i < 5; ++i) {
-        if (katketyt[i]) Lisaa(valikko, Yksikkokohdat()[i].nayta);
-        else if (katketty < 4) Lisaa(valikko, Yksikkokohdat()[i].katke);
+        if (katketyt[i])
+            Lisaa(valikko, YksikoidenKohdat()[i].nayta);
+        else if (katketty < 4)
+            Lisaa(valikko, YksikoidenKohdat()[i].katke);
     }
 }
 
@@ -165,8 +170,8 @@ void LaskuriIkkuna::Kangas_ContextualMenuItemSelected(int u, const QString& tunn
         return;
     }
     for (std::size_t i = 0; i < 5; ++i) {
-        const bool nayta = on(Yksikkokohdat()[i].nayta);
-        if (!nayta && !on(Yksikkokohdat()[i].katke)) continue;
+        const bool nayta = on(YksikoidenKohdat()[i].nayta);
+        if (!nayta && !on(YksikoidenKohdat()[i].katke)) continue;
         asetukset.AsetaKatketty(static_cast<std::int64_t>(i), !nayta);
         SaadaIkkunanKoko();
         ValmisteleValikot();

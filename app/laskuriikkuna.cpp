@@ -126,7 +126,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
 
     Sisalto = new KangasLuokka(this);
     Sisalto->setFixedSize(LeveaLeveys, AlkuKorkeus);
-    Sisalto->PaintHandler = [this](QPainter& g) { PiirraTausta(g); };
+    Sisalto->Piirto = [this](QPainter& g) { PiirraTausta(g); };
     asettelu->addWidget(Sisalto);
 
     for (std::size_t i = 0; i < 5; ++i) {

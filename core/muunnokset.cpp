@@ -121,10 +121,10 @@ std::string piste2pica(double x) {
     // same as the subtraction, and for huge ones it stays exact where 12w would
     // not be representable. The whole picas are counted in integers wherever the
     // truncation fits 64 bits: every double in [-2^63, 2^63) converts exactly.
-    constexpr double KaksiPotenssiin63 = 9223372036854775808.0;
+    constexpr double kaksiPotenssiin63 = 9223372036854775808.0;
     const double r = pyoristaPisteet(std::fmod(x, 12.0));
     std::string tulos;
-    if (x >= -KaksiPotenssiin63 && x < KaksiPotenssiin63) {
+    if (x >= -kaksiPotenssiin63 && x < kaksiPotenssiin63) {
         const std::int64_t w = static_cast<std::int64_t>(x) / 12;
         tulos = (w == 0 && x < 0) ? "-0" : std::to_string(w);
     } else {

@@ -38,14 +38,14 @@ void Syottosaannot::Ajastin() {
 bool Syottosaannot::TextField1_KeyDown(const Nappain& n) {
     // The separator as the text field's key handling finds it: from the locale text of 1.2.
     const std::string lokaali = numeroteksti::LokaaliTeksti(1.2);
-    const std::string sep = lokaali.size() > 2 ? lokaali.substr(1, lokaali.size() - 2) : ".";
+    const std::string erotin = lokaali.size() > 2 ? lokaali.substr(1, lokaali.size() - 2) : ".";
     SyottoKentta& kentta = laskuri.Kentta();
 
     if (n.koodi == KoodiClear) kentta.AsetaTeksti("");
 
     const std::int64_t laatu = laskuri.LaadunValinta();
     if (laatu == 3) {
-        if (n.merkki == sep && !SisaltaaPican(kentta.Teksti())) {
+        if (n.merkki == erotin && !SisaltaaPican(kentta.Teksti())) {
             kentta.Lisaa("p");
             Valayta("Pica");
             Ajastin();
@@ -56,7 +56,7 @@ bool Syottosaannot::TextField1_KeyDown(const Nappain& n) {
         Valayta("Pica");
     }
     if (laatu == 4) {
-        if (n.merkki == sep) {
+        if (n.merkki == erotin) {
             kentta.Lisaa(Sisaltaa(kentta.Teksti(), Tuuma) ? "|" : Tuuma);
             Valayta("Fraktaali");
             Ajastin();
@@ -75,7 +75,8 @@ bool Syottosaannot::TextField1_KeyDown(const Nappain& n) {
     }
     if (n.koodi == KoodiClear) Valayta("Clear");
     else if (n.koodi == KoodiBackspace) Valayta("Delete");
-    else if (n.merkki == sep) Valayta("Desimaali");
+    else if (n.merkki == erotin)
+        Valayta("Desimaali");
     else if (n.merkki.size() == 1 && std::string_view("0123456789+-/*").find(n.merkki[0]) != std::string_view::npos)
         Valayta(n.merkki);
     Ajastin();

@@ -53,6 +53,6 @@ public:
     QSlider* Slider1;
     QSlider* Slider2;
 
-    static constexpr int kLeveys = 219;
-    static constexpr int kKorkeus = 143;
+    static constexpr int Leveys = 219;
+    static constexpr int Korkeus = 143;
 };

@@ -1,6 +1,7 @@
 #include "nauhansaavutettavuus.h"
 #include "kielimoduli.h"
 
+#include "nauha.h"
 #include "nauhaotsikko.h"
 
 #include <QAccessible>
@@ -12,15 +13,14 @@
 namespace {
 
 QString OperaattoriSanoin(const QString& symboli) {
-    if (symboli == QLatin1String("="))
-        return Kielimoduli::Saavutettava("equals");
-    if (symboli == QLatin1String("+")) return Kielimoduli::Saavutettava("plus");
-    if (symboli == QStringLiteral("−"))
-        return Kielimoduli::Saavutettava("minus");
-    if (symboli == QStringLiteral("×"))
-        return Kielimoduli::Saavutettava("times");
-    if (symboli == QStringLiteral("÷"))
-        return Kielimoduli::Saavutettava("divided by");
+    const auto on = [&symboli](std::int64_t merkki) {
+        return symboli == QString::fromStdString(NauhaSymboli(merkki));
+    };
+    if (on(MerkkiYhtasuuri)) return Kielimoduli::Saavutettava("equals");
+    if (on(MerkkiPlus)) return Kielimoduli::Saavutettava("plus");
+    if (on(MerkkiMiinus)) return Kielimoduli::Saavutettava("minus");
+    if (on(MerkkiKerto)) return Kielimoduli::Saavutettava("times");
+    if (on(MerkkiJako)) return Kielimoduli::Saavutettava("divided by");
     return symboli;
 }
 

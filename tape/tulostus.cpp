@@ -142,8 +142,8 @@ bool TulostaPdf(const QString& polku, const Laskuri& laskuri, const std::array<b
     tulostin.setPageLayout(asettelu);
     QPainter g;
     if (!g.begin(&tulostin)) return false;
-    double xs = 1.0;
-    double ys = 1.0;
-    TulostaNauhatSivuille(&g, &tulostin, laskuri, katketyt, nimikkeet, xs, ys);
+    double xScaleFactor = 1.0;
+    double yScaleFactor = 1.0;
+    TulostaNauhatSivuille(&g, &tulostin, laskuri, katketyt, nimikkeet, xScaleFactor, yScaleFactor);
     return g.end();
 }

@@ -31,8 +31,8 @@ QMenu* KangasLuokka::RakennaKontekstivalikko(QPoint kohta) {
     return valikko.get();
 }
 
-void KangasLuokka::ValitseKontekstista(const QString& itemId) {
-    if (ContextualMenuItemSelected) ContextualMenuItemSelected(itemId);
+void KangasLuokka::ValitseKontekstista(const QString& tunnus) {
+    if (ContextualMenuItemSelected) ContextualMenuItemSelected(tunnus);
 }
 
 QString KangasLuokka::KohdanTunnus(const QAction& kohta) {
@@ -40,18 +40,19 @@ QString KangasLuokka::KohdanTunnus(const QAction& kohta) {
 }
 
 void KangasLuokka::AvaaKontekstivalikko(QPoint kohta, QPoint globaali) {
-    QMenu* menu = RakennaKontekstivalikko(kohta);
-    const auto toimintoja = menu->actions();
+    QMenu* rakennettu = RakennaKontekstivalikko(kohta);
+    const auto toimintoja = rakennettu->actions();
     const bool jotainValittavaa = std::any_of(toimintoja.begin(), toimintoja.end(),
                                               [](QAction* a) { return !a->isSeparator(); });
     if (!jotainValittavaa) return;
-    QAction* valittu = NaytaValikko ? NaytaValikko(*menu, globaali) : menu->exec(globaali);
+    QAction* valittu =
+        NaytaValikko ? NaytaValikko(*rakennettu, globaali) : rakennettu->exec(globaali);
     // The id is copied before anything can rebuild the menu.
     if (valittu) ValitseKontekstista(KohdanTunnus(*valittu));
 }
 
 void KangasLuokka::Paint(QPainter& g) {
-    if (PaintHandler) PaintHandler(g);
+    if (Piirto) Piirto(g);
 }
 
 bool KangasLuokka::OnMouseDown(QPoint kohta) {

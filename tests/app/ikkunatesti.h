@@ -34,14 +34,17 @@ protected:
     void Kaynnista() {
         app.reset();
         app = std::make_unique<App>(std::make_unique<AsetusVarasto>(Polku()));
-        app->dialogit.sivuasetus = [this](QPrinter&, QWidget*) { return sivuasetusHyvaksytaan; };
-        app->dialogit.tulostus = [](QPrinter&, QWidget*) { return false; };
-        app->dialogit.nauha.tallennusPolku = [this](QWidget*, const QString& nimi, const QString&) {
+        app->Dialogit().sivuasetus = [this](QPrinter&, QWidget*) { return sivuasetusHyvaksytaan; };
+        app->Dialogit().tulostus = [](QPrinter&, QWidget*) { return false; };
+        app->Dialogit().nauha.tallennusPolku = [this](QWidget*, const QString& nimi,
+                                                      const QString&) {
             tallennusNimet << nimi;
             return tallennusPolku;
         };
-        app->dialogit.nauha.virhe = [this](QWidget*, const QString&, const QString& v) { virheet << v; };
-        app->dialogit.tietoja = [this](QWidget*) { ++tietoja; };
+        app->Dialogit().nauha.virhe = [this](QWidget*, const QString&, const QString& v) {
+            virheet << v;
+        };
+        app->Dialogit().tietoja = [this](QWidget*) { ++tietoja; };
     }
 
     LaskuriIkkuna* Avaa() {

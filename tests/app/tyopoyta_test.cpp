@@ -109,7 +109,7 @@ TEST_P(X11NappainTesti, NeitherTypesNorEvaluates) {
     const Yhdistelma y = GetParam();
     QPointer<LaskuriIkkuna> w = Avaa();
     int sivuasetuksia = 0;
-    app->dialogit.sivuasetus = [&sivuasetuksia](QPrinter&, QWidget*) {
+    app->Dialogit().sivuasetus = [&sivuasetuksia](QPrinter&, QWidget*) {
         ++sivuasetuksia;
         return false;
     };

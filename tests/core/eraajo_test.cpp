@@ -66,7 +66,7 @@ struct NappainRivi {
     const char* naytot;
 };
 
-const NappainRivi nappainrivit[] = {
+const NappainRivi Nappainrivit[] = {
     {"YhtakuinmerkkiLaskee", "5+3=", "8\t203.2\t576\t48p0\t8\""},
     {"RivinvaihtoLaskee", "5+3\n", "8\t203.2\t576\t48p0\t8\""},
     {"AskelpalautinOnBackspace", "56\b+3=", "8\t203.2\t576\t48p0\t8\""},
@@ -78,16 +78,19 @@ const NappainRivi nappainrivit[] = {
     {"YksikonValintaPudottaaSyotteen", "12{cm}", "\t0\t0\t0p0\t\""},
     {"NumeroYksikkona", "{2}72", "1\t25.4\t72\t6p0\t1\""},
     // U+F739, the Clear key's character, empties the pending input and nothing else.
-    {"ClearMerkkiTyhjentaaSyotteen", "5+2\xEF\x9C\xB9" "3=", "8\t203.2\t576\t48p0\t8\""},
+    {"ClearMerkkiTyhjentaaSyotteen",
+     "5+2\xEF\x9C\xB9"
+     "3=",
+     "8\t203.2\t576\t48p0\t8\""},
 };
 
-class EraajoNappaimet : public testing::TestWithParam<NappainRivi> {};
-TEST_P(EraajoNappaimet, Paneelit) {
+class EraajoNappaimetTesti : public testing::TestWithParam<NappainRivi> {};
+TEST_P(EraajoNappaimetTesti, Paneelit) {
     const Tulos t = Aja(GetParam().nappaimet, true);
     EXPECT_EQ(t.tila, 0);
     EXPECT_EQ(t.ulos, std::string(GetParam().naytot) + "\n");
 }
-INSTANTIATE_TEST_SUITE_P(Rivit, EraajoNappaimet, testing::ValuesIn(nappainrivit),
+INSTANTIATE_TEST_SUITE_P(Rivit, EraajoNappaimetTesti, testing::ValuesIn(Nappainrivit),
                          [](const auto& tieto) { return std::string(tieto.param.nimi); });
 
 TEST(Eraajo, CrLfOnYksiReturn) {
@@ -101,7 +104,7 @@ struct VirheRivi {
     const char* nappaimet;
 };
 
-const VirheRivi virherivit[] = {
+const VirheRivi Virherivit[] = {
     {"TyhjatAaltosulkeet", "{}"},
     {"SulkematonAaltosulje", "5+{pica"},
     {"PelkkaAlkusulje", "{"},
@@ -109,15 +112,15 @@ const VirheRivi virherivit[] = {
     {"ValilyontiYksikkosanassa", "1+{mm }2"},
 };
 
-class EraajoVirheet : public testing::TestWithParam<VirheRivi> {};
-TEST_P(EraajoVirheet, YksiRiviEikaTulostetta) {
+class EraajoVirheetTesti : public testing::TestWithParam<VirheRivi> {};
+TEST_P(EraajoVirheetTesti, YksiRiviEikaTulostetta) {
     const Tulos t = Aja(GetParam().nappaimet);
     EXPECT_EQ(t.tila, 2);
     EXPECT_EQ(t.ulos, "");
     ASSERT_FALSE(t.virheet.empty());
     EXPECT_EQ(t.virheet.find('\n'), t.virheet.size() - 1) << t.virheet;
 }
-INSTANTIATE_TEST_SUITE_P(Rivit, EraajoVirheet, testing::ValuesIn(virherivit),
+INSTANTIATE_TEST_SUITE_P(Rivit, EraajoVirheetTesti, testing::ValuesIn(Virherivit),
                          [](const auto& tieto) { return std::string(tieto.param.nimi); });
 
 // A temporary file to read back what was written to it.

@@ -35,12 +35,12 @@ TEST(VariRyhma, ControlsSitInPlace) {
 }
 
 TEST(Varimaaraluokka, FillsWithTheHueAndCentresItsCaption) {
-    Varimaaraluokka swatch;
-    swatch.resize(160, 15);
-    swatch.Etuteksti = QStringLiteral("Highlight color");
-    swatch.Varimaara = 45;
-    EXPECT_EQ(swatch.Kuvateksti(), QStringLiteral("Highlight color 45"));
-    const QImage kuva = Renderoi(swatch);
+    Varimaaraluokka nayte;
+    nayte.resize(160, 15);
+    nayte.Etuteksti = QStringLiteral("Highlight color");
+    nayte.Varimaara = 45;
+    EXPECT_EQ(nayte.Kuvateksti(), QStringLiteral("Highlight color 45"));
+    const QImage kuva = Renderoi(nayte);
     EXPECT_EQ(kuva.pixel(1, 1), Hsv(0.45, 0.5, 1).rgb());
     EXPECT_EQ(kuva.pixel(158, 13), Hsv(0.45, 0.5, 1).rgb());
     const QRect muste = Muste(kuva);
