@@ -194,8 +194,7 @@ void LaskuriIkkuna::PopupMenu1_SelectionChanged(int r) {
     }
 }
 
-bool LaskuriIkkuna::Event_KeyDown(int avain) {
-    (void)avain;
+void LaskuriIkkuna::Event_KeyDown() {
     QSlider* liuku = GroupBox1->Slider1;
     if (alhaalla.contains(Qt::Key_Left)) {
         const int v = liuku->value() - 1;
@@ -205,7 +204,6 @@ bool LaskuriIkkuna::Event_KeyDown(int avain) {
         const int v = liuku->value() + 1;
         liuku->setValue(v > 99 ? 100 : v);
     }
-    return false;
 }
 
 void LaskuriIkkuna::AvaaPaneelinValikko() {
@@ -259,7 +257,7 @@ bool LaskuriIkkuna::eventFilter(QObject* kohde, QEvent* e) {
     }
     alhaalla.insert(avain);
     if (!(ke->modifiers() & Qt::AltModifier)) return false;
-    Event_KeyDown(avain);
+    Event_KeyDown();
     // The nudge never touches the input, so the field does not see the key
     // (it would move its insertion point away from the end).
     return true;

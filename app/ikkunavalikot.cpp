@@ -43,7 +43,6 @@ void LaskuriIkkuna::ValmisteleValikot() {
     for (int i = 0; i < 5; ++i)
         v.Kohta(YksikkoValikkokohdat()[i])->setText(Nimike(asetukset.Senttimillikerroin(), i));
     v.Kohta("ViewMenuMM_CM")->setVisible(false);
-    v.Kohta("FileMenuSulje")->setEnabled(true);
 
     // The window's part.
     v.Kohta("MenuNaytaPaperinauha")

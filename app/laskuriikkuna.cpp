@@ -211,7 +211,6 @@ void LaskuriIkkuna::LuoOhjaimet() {
 }
 
 void LaskuriIkkuna::Avautuu() {
-    nappaimisto.KaikkiMerkit = nappaimisto::KaikkiMerkit();
     AsetaLeveys(asetukset.LeveaIkkuna() ? LeveaLeveys : KapeaLeveys);
     ValitseLaatu(asetukset.AktiivinenMitta());
     SaadaIkkunanKoko();

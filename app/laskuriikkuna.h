@@ -136,7 +136,8 @@ private:
     void PopupMenu1_SelectionChanged(int r);
     void Slider1_ValueChanged(int v);
     void Slider2_ValueChanged(int v);
-    bool Event_KeyDown(int avain);
+    // With Alt held: the arrow keys held down nudge Slider1.
+    void Event_KeyDown();
     // The active panel's context menu, opened from the keyboard.
     void AvaaPaneelinValikko();
 

@@ -60,10 +60,7 @@ std::string SievistäFracTuumat(std::string_view annettu) {
         numeroteksti::KatkaiseKokonaisluvuksi(numeroteksti::PisteLuku(nimittajaTeksti));
     // Only a fraction whose numerator divides its denominator is reduced: 4/8 to 1/2.
     // Saturated values stay as they are rather than risk an overflowing division.
-    if (osoittaja > 0 && nimittaja % osoittaja == 0) {
-        nimittaja /= osoittaja;
-        osoittaja = 1;
-    } else if (osoittaja < 0 && osoittaja != INT64_MIN && nimittaja % osoittaja == 0) {
+    if (osoittaja != 0 && osoittaja != INT64_MIN && nimittaja % osoittaja == 0) {
         nimittaja /= osoittaja;
         osoittaja = 1;
     }

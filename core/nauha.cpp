@@ -11,8 +11,7 @@ std::string NauhaSymboli(std::int64_t koodi) {
     return OnOperaattoriKoodi(koodi) ? Symbolit[koodi] : "";
 }
 
-bool NauhaRivit::Paivita(const std::vector<TapahtumaLuokka>& tapahtumat) {
-    const std::size_t ennen = rivit.size();
+void NauhaRivit::Paivita(const std::vector<TapahtumaLuokka>& tapahtumat) {
     for (; kasitellyt < tapahtumat.size(); ++kasitellyt) {
         const TapahtumaLuokka& e = tapahtumat[kasitellyt];
         if (e.Status == TilaOperaattori) {
@@ -26,7 +25,6 @@ bool NauhaRivit::Paivita(const std::vector<TapahtumaLuokka>& tapahtumat) {
             odottava = EiMerkkia;
         }
     }
-    return rivit.size() != ennen;
 }
 
 std::string NauhaRivit::OperaattoriTeksti(std::size_t rivi) const {

@@ -12,8 +12,7 @@
 class NauhaRivit {
 public:
     // Brings the index up to date with entries appended since the last call.
-    // Returns whether rows were added.
-    bool Paivita(const std::vector<TapahtumaLuokka>& tapahtumat);
+    void Paivita(const std::vector<TapahtumaLuokka>& tapahtumat);
 
     std::size_t Koko() const { return rivit.size(); }
     // Operator cell: "", "=", "+", "−", "×" or "÷".
