@@ -104,7 +104,7 @@ void LaskuriIkkuna::TextField1_Focus(bool saa) {
 }
 
 void LaskuriIkkuna::TimerPoistaTummennus_Action() {
-    nappaimisto.PoistaTummennus();
+    nappaimistonTila.PoistaTummennus();
     NumeroNappis->update();
     TimerPoistaTummennus->stop();
 }
@@ -112,13 +112,13 @@ void LaskuriIkkuna::TimerPoistaTummennus_Action() {
 void LaskuriIkkuna::NumeroNappis_MouseUp(int x, int y) {
     const std::int64_t ruutu =
         nappaimisto::MikaRuutu(x, y, NumeroNappis->width(), NumeroNappis->height());
-    const std::string merkki = nappaimisto::MikaMerkki(ruutu, nappaimisto.Desimaalimerkki);
+    const std::string merkki = nappaimisto::MikaMerkki(ruutu, nappaimistonTila.Desimaalimerkki);
     TextField1->setFocus();
     saannot.NumeroNappis_MouseUp(merkki);
 }
 
 void LaskuriIkkuna::AsetaElavatNappaimet(std::int64_t yksikko) {
-    nappaimisto.AsetaElavat(yksikko);
+    nappaimistonTila.AsetaElavat(yksikko);
     NumeroNappis->ElavatMuuttuivat();
 }
 

@@ -95,7 +95,7 @@ LaskuriIkkuna::LaskuriIkkuna(IkkunanIsanta& i)
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       isanta(i), asetukset(i.JaetutAsetukset()),
       kentta(std::make_unique<Kentta>(new TekstiKentta())), laskuri(*kentta),
-      saannot(laskuri, nappaimisto) {
+      saannot(laskuri, nappaimistonTila) {
     AsennaIkkunanSaavutettavuus();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Pintorel"));
@@ -162,7 +162,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this,
             [this](int r) { PopupMenu1_SelectionChanged(r); });
 
-    NumeroNappis = new NumeroNappainKangasLuokka(nappaimisto, Sisalto);
+    NumeroNappis = new NumeroNappainKangasLuokka(nappaimistonTila, Sisalto);
     NumeroNappis->setGeometry(NappisAlku);
     NumeroNappis->Alkuasetukset();
     NumeroNappis->MouseUp = [this](QPoint p) { NumeroNappis_MouseUp(p.x(), p.y()); };

@@ -95,7 +95,7 @@ public:
     KangasLuokka* Sisalto = nullptr;
 
     Laskuri& Laskin() { return laskuri; }
-    NappaimistoTila& Nappaimisto() { return nappaimisto; }
+    NappaimistoTila& Nappaimisto() { return nappaimistonTila; }
     Valikkorivi& ValikkoRivi() { return *valikkorivi; }
 
     double PohjanVariSavy = 0;
@@ -145,7 +145,7 @@ private:
     Asetukset& asetukset;
     std::unique_ptr<Kentta> kentta;
     Laskuri laskuri;
-    NappaimistoTila nappaimisto;
+    NappaimistoTila nappaimistonTila;
     Syottosaannot saannot;
     std::unique_ptr<Valikkorivi> valikkorivi;
     QSet<int> alhaalla; // arrow keys held down, for the Alt+arrow slider nudge
