@@ -4,6 +4,7 @@
 
 #include "asetusvarasto.h"
 #include "laskuriikkuna.h"
+#include "nappaimistokangas.h"
 #include "numeroteksti.h"
 #include "sovellus.h"
 #include "tekstikentta.h"
@@ -65,6 +66,15 @@ protected:
             if (c == '\n') QTest::keyClick(w->TextField1, Qt::Key_Return);
             else QTest::keyClicks(w->TextField1, QString(c));
         }
+    }
+
+    // A click in the centre of a keypad cell (column and row from 1).
+    static void Klikkaa(LaskuriIkkuna* w, int sarake, int rivi) {
+        const double cw = w->NumeroNappis->width() / 4.0;
+        const double ch = w->NumeroNappis->height() / 6.0;
+        QTest::mouseClick(
+            w->NumeroNappis, Qt::LeftButton, {},
+            QPoint(static_cast<int>((sarake - 0.5) * cw), static_cast<int>((rivi - 0.5) * ch)));
     }
 
     static QString Paneeli(LaskuriIkkuna* w, std::size_t i) {

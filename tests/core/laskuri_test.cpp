@@ -193,6 +193,55 @@ TEST_F(LaskuriTesti, OperaattoriOdottaaSeuraavaaArvoa) {
 
 using Rivi = std::array<std::string, 6>;
 
+struct NauhaRivi {
+    const char* nimi;
+    const char* nappaimet; // "." stands for the locale separator
+    // Each row: the operator cell, then the value cell of tapes 0..4.
+    std::vector<std::array<const char*, 6>> nauha;
+};
+
+const NauhaRivi Nauhat[] = {
+    {"TulosrivitJaKerroinrivit",
+     "5+3=*2=",
+     {{"", "5", "127", "360", "30p0", "5\""},
+      {"+", "3", "76.2", "216", "18p0", "3\""},
+      {"=", "8", "203.2", "576", "48p0", "8\""},
+      {"", "", "", "", "", ""},
+      {"×", "2", "2", "2", "2", "2"},
+      {"=", "16", "406.4", "1152", "96p0", "16\""},
+      {"", "", "", "", "", ""}}},
+    {"PerakkaisistaOperaattoreistaNakyyViimeinen",
+     "1.5+/2-+0.25=",
+     {{"", "1.5", "38.1", "108", "9p0", "1\"1/2"},
+      {"÷", "2", "2", "2", "2", "2"},
+      {"+", ".25", "6.35", "18", "1p6", "\"1/4"},
+      {"=", "1", "25.4", "72", "6p0", "1\""},
+      {"", "", "", "", "", ""}}},
+};
+
+class NauhanRivitTesti : public testiapu::ErotinTesti<NauhaRivi>, protected LaskuriPohja {};
+
+// Every tape's rows: a result row is the one whose operator cell is "=", and
+// the blank row after it has no text at all.
+TEST_P(NauhanRivitTesti, KaikillaNauhoilla) {
+    Kirjoita(L(R().nappaimet));
+    std::vector<Rivi> odotettu;
+    for (const auto& solut : R().nauha) {
+        Rivi rivi;
+        for (std::size_t i = 0; i < rivi.size(); ++i)
+            rivi[i] = L(solut[i]);
+        odotettu.push_back(rivi);
+    }
+    EXPECT_EQ(Nauha(), odotettu);
+    const NauhaRivit& rivit = laskuri.Rivit();
+    ASSERT_EQ(rivit.Koko(), odotettu.size());
+    for (std::size_t r = 0; r < rivit.Koko(); ++r) {
+        EXPECT_EQ(rivit.OnTulosRivi(r), odotettu[r][0] == "=") << r;
+        EXPECT_EQ(rivit.OnTyhjaRivi(r), odotettu[r] == Rivi{}) << r;
+    }
+}
+ERO_TAULUKKO(NauhanRivitTesti, Nauhat);
+
 class NauhaTesti : public testing::TestWithParam<std::string>, protected LaskuriPohja {
 protected:
     testiapu::ErotinKiinni kiinni{GetParam()};
@@ -203,37 +252,6 @@ protected:
         return r;
     }
 };
-
-TEST_P(NauhaTesti, TulosrivitJaKerroinrivit) {
-    Kirjoita("5+3=*2=");
-    const std::vector<Rivi> odotettu = {
-        R({"", "5", "127", "360", "30p0", "5\""}),
-        R({"+", "3", "76.2", "216", "18p0", "3\""}),
-        R({"=", "8", "203.2", "576", "48p0", "8\""}),
-        R({"", "", "", "", "", ""}),
-        R({"×", "2", "2", "2", "2", "2"}),
-        R({"=", "16", "406.4", "1152", "96p0", "16\""}),
-        R({"", "", "", "", "", ""}),
-    };
-    EXPECT_EQ(Nauha(), odotettu);
-    const NauhaRivit& rivit = laskuri.Rivit();
-    for (std::size_t r = 0; r < rivit.Koko(); ++r) {
-        EXPECT_EQ(rivit.OnTulosRivi(r), r == 2 || r == 5) << r;
-        EXPECT_EQ(rivit.OnTyhjaRivi(r), r == 3 || r == 6) << r;
-    }
-}
-
-TEST_P(NauhaTesti, PerakkaisistaOperaattoreistaNakyyViimeinen) {
-    Kirjoita(L("1.5+/2-+0.25="));
-    const std::vector<Rivi> odotettu = {
-        R({"", "1.5", "38.1", "108", "9p0", "1\"1/2"}),
-        R({"÷", "2", "2", "2", "2", "2"}),
-        R({"+", ".25", "6.35", "18", "1p6", "\"1/4"}),
-        R({"=", "1", "25.4", "72", "6p0", "1\""}),
-        R({"", "", "", "", "", ""}),
-    };
-    EXPECT_EQ(Nauha(), odotettu);
-}
 
 TEST_P(NauhaTesti, VanhatRivitSeuraavatSenttiMilliValintaa) {
     laskuri.ValitseLaatu(1);

@@ -77,34 +77,10 @@ const std::string KahdeksanTuumaa = Otsikko +
                                     "=\t8\t203.2\t576\t48p0\t8\"\n"
                                     "\t\t\t\t\t\n";
 
-TEST(Ohjelma, NauhaSarkaimin) {
-    const Ajo ajo = Suorita({"--calc", "5+3="});
-    EXPECT_EQ(ajo.tila, 0);
-    EXPECT_EQ(ajo.ulos, KahdeksanTuumaa);
-    EXPECT_EQ(ajo.virheet, "");
-}
-
 TEST(Ohjelma, NappaimetSyotteesta) {
     const Ajo ajo = Suorita({"--calc", "-"}, "5+3\n");
     EXPECT_EQ(ajo.tila, 0);
     EXPECT_EQ(ajo.ulos, KahdeksanTuumaa);
-}
-
-TEST(Ohjelma, PaneelitMillimetreina) {
-    const Ajo ajo = Suorita({"--unit", "mm", "--display", "--calc", "10+2*3="});
-    EXPECT_EQ(ajo.tila, 0);
-    EXPECT_EQ(ajo.ulos, ".6299\t16\t45.3543\t3p9.3543\t\"81/128\n");
-}
-
-TEST(Ohjelma, SuomalainenLokaali) {
-    const Ajo ajo = Suorita({"--locale", "fi_FI", "--display", "--calc", "1,5+2={pica}3,6,5"});
-    EXPECT_EQ(ajo.tila, 0);
-    EXPECT_EQ(ajo.ulos, ",5903\t14,9931\t42,5\t3p6,5\t\"19/32\n");
-    const Ajo nauha = Suorita({"--locale", "fi_FI", "--cm", "--unit", "cm", "--calc", "2,5="});
-    EXPECT_EQ(nauha.ulos, "\tDecimal Inch\tcm\tPt\tPica\tFractional Inch\n"
-                          "\t,9843\t2,5\t70,8661\t5p10,8661\t\"63/64\n"
-                          "=\t,9843\t2,5\t70,8661\t5p10,8661\t\"63/64\n"
-                          "\t\t\t\t\t\n");
 }
 
 TEST(Ohjelma, TaysiTulosteOnVirhe) {
@@ -127,31 +103,6 @@ TEST(Ohjelma, KansioSyotteenaOnVirhe) {
     EXPECT_EQ(ajo.virheet, "pintorel: cannot read standard input: Is a directory\n");
 }
 
-// Errors in the keys: one line, nothing on standard output, status 2.
-struct VirheRivi {
-    const char* nimi;
-    QStringList argumentit;
-};
-
-const VirheRivi Virheet[] = {
-    {"TuntematonYksikkoAaltosulkeissa", {"--calc", "1+{furlong}2="}},
-    {"TyhjatAaltosulkeet", {"--calc", "1{}"}},
-    {"SulkematonAaltosulje", {"--calc", "1+{mm"}},
-};
-
-[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const VirheRivi& r) { return os << r.nimi; }
-
-class OhjelmanVirheetTesti : public testing::TestWithParam<VirheRivi> {};
-TEST_P(OhjelmanVirheetTesti, TilaKaksiJaYksiRivi) {
-    const Ajo ajo = Suorita(GetParam().argumentit);
-    EXPECT_EQ(ajo.tila, 2);
-    EXPECT_EQ(ajo.ulos, "");
-    ASSERT_FALSE(ajo.virheet.empty());
-    EXPECT_EQ(ajo.virheet.find('\n'), ajo.virheet.size() - 1) << ajo.virheet;
-}
-INSTANTIATE_TEST_SUITE_P(Rivit, OhjelmanVirheetTesti, testing::ValuesIn(Virheet),
-                         [](const auto& tieto) { return std::string(tieto.param.nimi); });
-
 const std::string Kokeile = "Try 'pintorel --help' for more information.\n";
 const std::string MmPaneelit = ".6299\t16\t45.3543\t3p9.3543\t\"81/128\n";
 const std::string PuolitoistaPilkulla = "1,5\t38,1\t108\t9p0\t1\"1/2\n";
@@ -166,6 +117,22 @@ struct KomentoriviRivi {
 };
 
 const KomentoriviRivi Komentorivit[] = {
+    {"NauhaSarkaimin", {"--calc", "5+3="}, 0, KahdeksanTuumaa, false, ""},
+    {"SuomalainenLokaaliPaneelit",
+     {"--locale", "fi_FI", "--display", "--calc", "1,5+2={pica}3,6,5"},
+     0,
+     ",5903\t14,9931\t42,5\t3p6,5\t\"19/32\n",
+     false,
+     ""},
+    {"SuomalainenLokaaliNauha",
+     {"--locale", "fi_FI", "--cm", "--unit", "cm", "--calc", "2,5="},
+     0,
+     "\tDecimal Inch\tcm\tPt\tPica\tFractional Inch\n"
+     "\t,9843\t2,5\t70,8661\t5p10,8661\t\"63/64\n"
+     "=\t,9843\t2,5\t70,8661\t5p10,8661\t\"63/64\n"
+     "\t\t\t\t\t\n",
+     false,
+     ""},
     {"LyhytOhje", {"-h"}, 0, "Usage: pintorel", true, ""},
     {"PitkaOhje", {"--help"}, 0, "Usage: pintorel", true, ""},
     {"OhjeVoittaaLaskun", {"--calc", "1", "-h"}, 0, "Usage: pintorel", true, ""},
@@ -264,6 +231,15 @@ const KomentoriviRivi Komentorivit[] = {
      false,
      "pintorel: unknown locale 'fi_XX'\n" + Kokeile},
     {"EiLaskua", {"--cm"}, 2, "", false, "pintorel: missing --calc KEYS\n" + Kokeile},
+    // An error in the keys is not a usage error: it offers no help.
+    {"TuntematonYksikkoAaltosulkeissa",
+     {"--calc", "1+{furlong}2="},
+     2,
+     "",
+     false,
+     "pintorel: unknown unit 'furlong' in keys\n"},
+    {"TyhjatAaltosulkeet", {"--calc", "1{}"}, 2, "", false, "pintorel: unknown unit '' in keys\n"},
+    {"SulkematonAaltosulje", {"--calc", "1+{mm"}, 2, "", false, "pintorel: unclosed '{' in keys\n"},
 };
 
 [[maybe_unused]] std::ostream& operator<<(std::ostream& os, const KomentoriviRivi& r) { return os << r.nimi; }
