@@ -32,8 +32,9 @@ namespace {
 bool Kirjoittaa(const QKeyEvent* e) {
     const QString teksti = e->text();
     if (teksti.isEmpty() || !teksti.at(0).isPrint()) return false;
-    const Qt::KeyboardModifiers mod = e->modifiers();
-    return mod != Qt::ControlModifier && mod != (Qt::ControlModifier | Qt::ShiftModifier);
+    const Qt::KeyboardModifiers muuntimet = e->modifiers();
+    return muuntimet != Qt::ControlModifier &&
+           muuntimet != (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 // The named keys are told by the key itself, never by the text they carry:
@@ -65,18 +66,20 @@ constexpr PaneelinKohta KohtaKopioi{"kMenuKopioi", &Kielimoduli::kMenuKopioi};
 constexpr PaneelinKohta KohtaSijoita{"kMenuSijoita", &Kielimoduli::kMenuSijoita};
 constexpr PaneelinKohta KohtaAsetaVari{"k_aseta_vari", &Kielimoduli::k_aseta_vari};
 
-struct YksikkoKohdat {
+struct YksikonKohdat {
     PaneelinKohta nayta;
     PaneelinKohta katke;
 };
 
-const std::array<YksikkoKohdat, 5>& Yksikkokohdat() {
-    static const std::array<YksikkoKohdat, 5> kohdat = {{
+const std::array<YksikonKohdat, 5>& YksikoidenKohdat() {
+    static const std::array<YksikonKohdat, 5> kohdat = {{
         {{"k_nayta_desimaalituuma", &Kielimoduli::k_nayta_desimaalituuma},
          {"k_katke_desimaalituuma", &Kielimoduli::k_katke_desimaalituuma}},
         {{"k_nayta_cm", &Kielimoduli::k_nayta_cm}, {"k_katke_cm", &Kielimoduli::k_katke_cm}},
-        {{"k_nayta_piste", &Kielimoduli::k_nayta_piste}, {"k_katke_piste", &Kielimoduli::k_katke_piste}},
-        {{"k_nayta_pica", &Kielimoduli::k_nayta_pica}, {"k_katke_pica", &Kielimoduli::k_katke_pica}},
+        {{"k_nayta_piste", &Kielimoduli::k_nayta_piste},
+         {"k_katke_piste", &Kielimoduli::k_katke_piste}},
+        {{"k_nayta_pica", &Kielimoduli::k_nayta_pica},
+         {"k_katke_pica", &Kielimoduli::k_katke_pica}},
         {{"k_nayta_murtolukutuuma", &Kielimoduli::k_nayta_murtolukutuuma},
          {"k_katke_fraktaalituuma", &Kielimoduli::k_katke_fraktaalituuma}},
     }};
@@ -101,7 +104,7 @@ void LaskuriIkkuna::TextField1_Focus(bool saa) {
 }
 
 void LaskuriIkkuna::TimerPoistaTummennus_Action() {
-    nappaimisto.PoistaTummennus();
+    nappaimistonTila.PoistaTummennus();
     NumeroNappis->update();
     TimerPoistaTummennus->stop();
 }
@@ -109,13 +112,13 @@ void LaskuriIkkuna::TimerPoistaTummennus_Action() {
 void LaskuriIkkuna::NumeroNappis_MouseUp(int x, int y) {
     const std::int64_t ruutu =
         nappaimisto::MikaRuutu(x, y, NumeroNappis->width(), NumeroNappis->height());
-    const std::string merkki = nappaimisto::MikaMerkki(ruutu, nappaimisto.Desimaalimerkki);
+    const std::string merkki = nappaimisto::MikaMerkki(ruutu, nappaimistonTila.Desimaalimerkki);
     TextField1->setFocus();
     saannot.NumeroNappis_MouseUp(merkki);
 }
 
 void LaskuriIkkuna::AsetaElavatNappaimet(std::int64_t yksikko) {
-    nappaimisto.AsetaElavat(yksikko);
+    nappaimistonTila.AsetaElavat(yksikko);
     NumeroNappis->ElavatMuuttuivat();
 }
 
@@ -136,8 +139,10 @@ void LaskuriIkkuna::Kangas_ConstructContextualMenu(QMenu& valikko) {
     Lisaa(valikko, KohtaAsetaVari);
     valikko.addSeparator();
     for (std::size_t i = 0; i < 5; ++i) {
-        if (katketyt[i]) Lisaa(valikko, Yksikkokohdat()[i].nayta);
-        else if (katketty < 4) Lisaa(valikko, Yksikkokohdat()[i].katke);
+        if (katketyt[i])
+            Lisaa(valikko, YksikoidenKohdat()[i].nayta);
+        else if (katketty < 4)
+            Lisaa(valikko, YksikoidenKohdat()[i].katke);
     }
 }
 
@@ -165,8 +170,8 @@ void LaskuriIkkuna::Kangas_ContextualMenuItemSelected(int u, const QString& tunn
         return;
     }
     for (std::size_t i = 0; i < 5; ++i) {
-        const bool nayta = on(Yksikkokohdat()[i].nayta);
-        if (!nayta && !on(Yksikkokohdat()[i].katke)) continue;
+        const bool nayta = on(YksikoidenKohdat()[i].nayta);
+        if (!nayta && !on(YksikoidenKohdat()[i].katke)) continue;
         asetukset.AsetaKatketty(static_cast<std::int64_t>(i), !nayta);
         SaadaIkkunanKoko();
         ValmisteleValikot();
@@ -189,8 +194,7 @@ void LaskuriIkkuna::PopupMenu1_SelectionChanged(int r) {
     }
 }
 
-bool LaskuriIkkuna::Event_KeyDown(int avain) {
-    (void)avain;
+void LaskuriIkkuna::Event_KeyDown() {
     QSlider* liuku = GroupBox1->Slider1;
     if (alhaalla.contains(Qt::Key_Left)) {
         const int v = liuku->value() - 1;
@@ -200,7 +204,6 @@ bool LaskuriIkkuna::Event_KeyDown(int avain) {
         const int v = liuku->value() + 1;
         liuku->setValue(v > 99 ? 100 : v);
     }
-    return false;
 }
 
 void LaskuriIkkuna::AvaaPaneelinValikko() {
@@ -254,7 +257,7 @@ bool LaskuriIkkuna::eventFilter(QObject* kohde, QEvent* e) {
     }
     alhaalla.insert(avain);
     if (!(ke->modifiers() & Qt::AltModifier)) return false;
-    Event_KeyDown(avain);
+    Event_KeyDown();
     // The nudge never touches the input, so the field does not see the key
     // (it would move its insertion point away from the end).
     return true;

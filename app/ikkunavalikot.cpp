@@ -43,7 +43,6 @@ void LaskuriIkkuna::ValmisteleValikot() {
     for (int i = 0; i < 5; ++i)
         v.Kohta(YksikkoValikkokohdat()[i])->setText(Nimike(asetukset.Senttimillikerroin(), i));
     v.Kohta("ViewMenuMM_CM")->setVisible(false);
-    v.Kohta("FileMenuSulje")->setEnabled(true);
 
     // The window's part.
     v.Kohta("MenuNaytaPaperinauha")
@@ -109,9 +108,9 @@ bool LaskuriIkkuna::_EditMenuKopioiErikoinen_Action() {
 }
 
 void LaskuriIkkuna::TallennaNauha() {
-    ::TallennaNauha(this, laskuri, static_cast<int>(LaadunValinta()),
-                    Nimike(asetukset.Senttimillikerroin(), LaadunValinta()),
-                    isanta.Dialogit().nauha);
+    TallennaNauhaTiedostoon(this, laskuri, static_cast<int>(LaadunValinta()),
+                            Nimike(asetukset.Senttimillikerroin(), LaadunValinta()),
+                            isanta.Dialogit().nauha);
 }
 
 bool LaskuriIkkuna::_MenuFileSaveAs_Action() {
@@ -163,6 +162,6 @@ void LaskuriIkkuna::TulostaNauhat(QPainter* g, QPrinter* tulostin) {
     std::array<QString, 5> nimikkeet;
     for (std::size_t i = 0; i < 5; ++i)
         nimikkeet[i] = Nimike(asetukset.Senttimillikerroin(), static_cast<std::int64_t>(i));
-    ::TulostaNauhat(g, tulostin, laskuri, asetukset.KatketytKentat(), nimikkeet, xScaleFactor,
-                    yScaleFactor);
+    TulostaNauhatSivuille(g, tulostin, laskuri, asetukset.KatketytKentat(), nimikkeet, xScaleFactor,
+                          yScaleFactor);
 }

@@ -95,7 +95,7 @@ LaskuriIkkuna::LaskuriIkkuna(IkkunanIsanta& i)
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       isanta(i), asetukset(i.JaetutAsetukset()),
       kentta(std::make_unique<Kentta>(new TekstiKentta())), laskuri(*kentta),
-      saannot(laskuri, nappaimisto) {
+      saannot(laskuri, nappaimistonTila) {
     AsennaIkkunanSaavutettavuus();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Pintorel"));
@@ -124,9 +124,9 @@ void LaskuriIkkuna::LuoOhjaimet() {
     Valikot = new QMenuBar(this);
     asettelu->setMenuBar(Valikot);
 
-    Sisalto = new ::Kangas(this);
+    Sisalto = new KangasLuokka(this);
     Sisalto->setFixedSize(LeveaLeveys, AlkuKorkeus);
-    Sisalto->PaintHandler = [this](QPainter& g) { PiirraTausta(g); };
+    Sisalto->Piirto = [this](QPainter& g) { PiirraTausta(g); };
     asettelu->addWidget(Sisalto);
 
     for (std::size_t i = 0; i < 5; ++i) {
@@ -162,7 +162,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this,
             [this](int r) { PopupMenu1_SelectionChanged(r); });
 
-    NumeroNappis = new NumeroNappainKangasLuokka(nappaimisto, Sisalto);
+    NumeroNappis = new NumeroNappainKangasLuokka(nappaimistonTila, Sisalto);
     NumeroNappis->setGeometry(NappisAlku);
     NumeroNappis->Alkuasetukset();
     NumeroNappis->MouseUp = [this](QPoint p) { NumeroNappis_MouseUp(p.x(), p.y()); };
@@ -187,13 +187,13 @@ void LaskuriIkkuna::LuoOhjaimet() {
         Lista[i] = lista;
     }
 
-    Nauhaotsikko = new ::Nauhaotsikko(Sisalto);
+    Nauhaotsikko = new NauhaotsikkoLuokka(Sisalto);
     Nauhaotsikko->setGeometry(OtsikkoAlue);
 
     GroupBox1 = new VariRyhma(Sisalto);
     GroupBox1->move(RyhmaPiilossa);
     GroupBox1->hide();
-    GroupBox1->suljin->Painettu = [this] { Varisaato(); };
+    GroupBox1->Suljentapainike->Painettu = [this] { Varisaato(); };
     connect(GroupBox1->Slider1, &QSlider::valueChanged, this, [this](int v) { Slider1_ValueChanged(v); });
     connect(GroupBox1->Slider2, &QSlider::valueChanged, this, [this](int v) { Slider2_ValueChanged(v); });
     // The sliders' openings: taking the stored hues raises their value-changed
@@ -211,7 +211,6 @@ void LaskuriIkkuna::LuoOhjaimet() {
 }
 
 void LaskuriIkkuna::Avautuu() {
-    nappaimisto.KaikkiMerkit = nappaimisto::KaikkiMerkit();
     AsetaLeveys(asetukset.LeveaIkkuna() ? LeveaLeveys : KapeaLeveys);
     ValitseLaatu(asetukset.AktiivinenMitta());
     SaadaIkkunanKoko();

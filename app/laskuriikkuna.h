@@ -17,10 +17,10 @@
 
 class Asetukset;
 class IkkunanIsanta;
-class Kangas;
+class KangasLuokka;
 class ListaLuokka;
 class NauhaMalli;
-class Nauhaotsikko;
+class NauhaotsikkoLuokka;
 class NayttoKangasLuokka;
 class NumeroNappainKangasLuokka;
 class QComboBox;
@@ -89,13 +89,13 @@ public:
     QTimer* TimerPoistaTummennus = nullptr;
     std::array<ListaLuokka*, 5> Lista{};
     std::array<NauhaMalli*, 5> Mallit{};
-    ::Nauhaotsikko* Nauhaotsikko = nullptr;
+    NauhaotsikkoLuokka* Nauhaotsikko = nullptr;
     VariRyhma* GroupBox1 = nullptr;
     QMenuBar* Valikot = nullptr;
-    ::Kangas* Sisalto = nullptr;
+    KangasLuokka* Sisalto = nullptr;
 
     Laskuri& Laskin() { return laskuri; }
-    NappaimistoTila& Nappaimisto() { return nappaimisto; }
+    NappaimistoTila& Nappaimisto() { return nappaimistonTila; }
     Valikkorivi& ValikkoRivi() { return *valikkorivi; }
 
     double PohjanVariSavy = 0;
@@ -136,7 +136,8 @@ private:
     void PopupMenu1_SelectionChanged(int r);
     void Slider1_ValueChanged(int v);
     void Slider2_ValueChanged(int v);
-    bool Event_KeyDown(int avain);
+    // With Alt held: the arrow keys held down nudge Slider1.
+    void Event_KeyDown();
     // The active panel's context menu, opened from the keyboard.
     void AvaaPaneelinValikko();
 
@@ -144,7 +145,7 @@ private:
     Asetukset& asetukset;
     std::unique_ptr<Kentta> kentta;
     Laskuri laskuri;
-    NappaimistoTila nappaimisto;
+    NappaimistoTila nappaimistonTila;
     Syottosaannot saannot;
     std::unique_ptr<Valikkorivi> valikkorivi;
     QSet<int> alhaalla; // arrow keys held down, for the Alt+arrow slider nudge

@@ -44,12 +44,13 @@ public:
 
     Asetukset& JaetutAsetukset() override { return asetukset; }
     const IkkunaDialogit& Dialogit() const override { return dialogit; }
-
-    IkkunaDialogit dialogit;
+    // Tests replace the dialogs so that nothing modal blocks.
+    IkkunaDialogit& Dialogit() { return dialogit; }
 
 private:
     LaskuriIkkuna* UusiIkkuna();
 
+    IkkunaDialogit dialogit;
     Asetukset asetukset;
     // How many windows New has opened; numbers their titles.
     std::int64_t mWindowCounter = 0;

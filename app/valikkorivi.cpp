@@ -24,17 +24,22 @@ QKeySequence Pikanappain(const char* teksti) {
     return QKeySequence(s, QKeySequence::PortableText);
 }
 
-// The View menu's unit items, by unit index.
-const QStringList& YksikkoKohdat() {
-    static const QStringList nimet = {"MenuDesituuma", "MenuSentti", "MenuPiste", "MenuNaytaPica",
-                                      "MenuNaytaFraktaalituuma"};
-    return nimet;
+// The items whose text follows the window and the cm/mm factor: they get it
+// each time the menu bar is prepared, which the window does as it opens.
+QString Valmisteltava() {
+    return {};
 }
-
-QString Kirjain(const char* s) { return QString::fromUtf8(s); }
 
 using Isanta = IkkunanIsanta;
 using Kasittelija = std::function<bool(Isanta&, LaskuriIkkuna&)>;
+
+Kasittelija Sovelluksen(bool (Isanta::*komento)()) {
+    return [komento](Isanta& a, LaskuriIkkuna&) { return (a.*komento)(); };
+}
+
+Kasittelija Ikkunan(bool (LaskuriIkkuna::*komento)()) {
+    return [komento](Isanta&, LaskuriIkkuna& w) { return (w.*komento)(); };
+}
 
 // The standard edit commands act on the focused text control.
 Kasittelija Muokkaus(void (*toiminto)(QLineEdit&)) {
@@ -47,23 +52,23 @@ Kasittelija Muokkaus(void (*toiminto)(QLineEdit&)) {
 const QHash<QString, Kasittelija>& Kasittelijat() {
     static const QHash<QString, Kasittelija> taulu = {
         // The application's own commands work with or without a window.
-        {"FileMenuUusi", [](Isanta& a, LaskuriIkkuna&) { return a._FileMenuUusi_Action(); }},
-        {"ViewMenuMM_CM", [](Isanta& a, LaskuriIkkuna&) { return a._ViewMenuMM_CM_Action(); }},
+        {"FileMenuUusi", Sovelluksen(&Isanta::_FileMenuUusi_Action)},
+        {"ViewMenuMM_CM", Sovelluksen(&Isanta::_ViewMenuMM_CM_Action)},
         {"MenuApplicationTietojaOhjelmasta",
-         [](Isanta& a, LaskuriIkkuna&) { return a._MenuApplicationTietojaOhjelmasta_Action(); }},
+         Sovelluksen(&Isanta::_MenuApplicationTietojaOhjelmasta_Action)},
         // The window's twelve.
-        {"MenuNaytaPaperinauha", [](Isanta&, LaskuriIkkuna& w) { return w._MenuNaytaPaperinauha_Action(); }},
-        {"MenuDesituuma", [](Isanta&, LaskuriIkkuna& w) { return w._MenuDesituuma_Action(); }},
-        {"MenuSentti", [](Isanta&, LaskuriIkkuna& w) { return w._MenuSentti_Action(); }},
-        {"MenuPiste", [](Isanta&, LaskuriIkkuna& w) { return w._MenuPiste_Action(); }},
-        {"MenuNaytaPica", [](Isanta&, LaskuriIkkuna& w) { return w._MenuNaytaPica_Action(); }},
-        {"MenuNaytaFraktaalituuma", [](Isanta&, LaskuriIkkuna& w) { return w._MenuNaytaFraktaalituuma_Action(); }},
-        {"FileMenuSulje", [](Isanta&, LaskuriIkkuna& w) { return w._FileMenuSulje_Action(); }},
-        {"EditValitseVari", [](Isanta&, LaskuriIkkuna& w) { return w._EditValitseVari_Action(); }},
-        {"EditMenuKopioiErikoinen", [](Isanta&, LaskuriIkkuna& w) { return w._EditMenuKopioiErikoinen_Action(); }},
-        {"MenuFileSaveAs", [](Isanta&, LaskuriIkkuna& w) { return w._MenuFileSaveAs_Action(); }},
-        {"MenuFilePageSetup", [](Isanta&, LaskuriIkkuna& w) { return w._MenuFilePageSetup_Action(); }},
-        {"MenuFilePrintTape", [](Isanta&, LaskuriIkkuna& w) { return w._MenuFilePrintTape_Action(); }},
+        {"MenuNaytaPaperinauha", Ikkunan(&LaskuriIkkuna::_MenuNaytaPaperinauha_Action)},
+        {"MenuDesituuma", Ikkunan(&LaskuriIkkuna::_MenuDesituuma_Action)},
+        {"MenuSentti", Ikkunan(&LaskuriIkkuna::_MenuSentti_Action)},
+        {"MenuPiste", Ikkunan(&LaskuriIkkuna::_MenuPiste_Action)},
+        {"MenuNaytaPica", Ikkunan(&LaskuriIkkuna::_MenuNaytaPica_Action)},
+        {"MenuNaytaFraktaalituuma", Ikkunan(&LaskuriIkkuna::_MenuNaytaFraktaalituuma_Action)},
+        {"FileMenuSulje", Ikkunan(&LaskuriIkkuna::_FileMenuSulje_Action)},
+        {"EditValitseVari", Ikkunan(&LaskuriIkkuna::_EditValitseVari_Action)},
+        {"EditMenuKopioiErikoinen", Ikkunan(&LaskuriIkkuna::_EditMenuKopioiErikoinen_Action)},
+        {"MenuFileSaveAs", Ikkunan(&LaskuriIkkuna::_MenuFileSaveAs_Action)},
+        {"MenuFilePageSetup", Ikkunan(&LaskuriIkkuna::_MenuFilePageSetup_Action)},
+        {"MenuFilePrintTape", Ikkunan(&LaskuriIkkuna::_MenuFilePrintTape_Action)},
         // The platform's own behaviour.
         {"FileQuit", [](Isanta&, LaskuriIkkuna&) { QApplication::closeAllWindows(); return true; }},
         {"EditUndo", Muokkaus([](QLineEdit& k) { k.undo(); })},
@@ -87,7 +92,11 @@ const QHash<QString, Kasittelija>& Kasittelijat() {
 
 } // namespace
 
-const QStringList& YksikkoValikkokohdat() { return YksikkoKohdat(); }
+const QStringList& YksikkoValikkokohdat() {
+    static const QStringList nimet = {"MenuDesituuma", "MenuSentti", "MenuPiste", "MenuNaytaPica",
+                                      "MenuNaytaFraktaalituuma"};
+    return nimet;
+}
 
 const std::vector<Valikkokuvaus>& MainMenuBar() {
     using namespace Kielimoduli;
@@ -114,14 +123,14 @@ const std::vector<Valikkokuvaus>& MainMenuBar() {
           {"UntitledSeparator3", nullptr, ""},
           {"EditValitseVari", &k_aseta_vari, ""}}},
         {"MenuNayta", &kMenuNayta,
-         {{"MenuNaytaPaperinauha", &kNaytaPaperiNauha, "Cmd+T"},
+         {{"MenuNaytaPaperinauha", &Valmisteltava, "Cmd+T"},
           {"ViewMenuMM_CM", &kMenuMmCm, ""},
           {"UntitledSeparator", nullptr, ""},
-          {"MenuDesituuma", [] { return Kirjain("Desituuma"); }, "Cmd+1"},
-          {"MenuSentti", [] { return Kirjain("CM"); }, "Cmd+2"},
-          {"MenuPiste", [] { return Kirjain("PIste"); }, "Cmd+3"},
-          {"MenuNaytaPica", [] { return Kirjain("Pica"); }, "Cmd+4"},
-          {"MenuNaytaFraktaalituuma", [] { return Kirjain("Fraktaalituuma"); }, "Cmd+5"},
+          {"MenuDesituuma", &Valmisteltava, "Cmd+1"},
+          {"MenuSentti", &Valmisteltava, "Cmd+2"},
+          {"MenuPiste", &Valmisteltava, "Cmd+3"},
+          {"MenuNaytaPica", &Valmisteltava, "Cmd+4"},
+          {"MenuNaytaFraktaalituuma", &Valmisteltava, "Cmd+5"},
           {"UntitledSeparator2", nullptr, ""},
           {"UntitledSeparator6", nullptr, ""}}},
         {"WindowMenu", &k_WindowMenuLocalizedText,
@@ -153,7 +162,7 @@ Valikkorivi::Valikkorivi(QMenuBar* rivi, IkkunanIsanta& i, LaskuriIkkuna& w)
             toiminto->setData(nimi);
             toiminto->setShortcut(Pikanappain(kohta.pikanappain));
             toiminto->setShortcutContext(Qt::WindowShortcut);
-            if (YksikkoKohdat().contains(nimi)) toiminto->setCheckable(true);
+            if (YksikkoValikkokohdat().contains(nimi)) toiminto->setCheckable(true);
             const auto kasittelija = Kasittelijat().value(toiminto->data().toString());
             if (kasittelija)
                 QObject::connect(toiminto, &QAction::triggered, &ikkuna,

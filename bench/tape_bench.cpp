@@ -49,7 +49,9 @@ void BM_TallennaNauha(benchmark::State& tila) {
     dialogit.virhe = [&](QWidget*, const QString&, const QString& viesti) {
         tila.SkipWithError(viesti.toStdString().c_str());
     };
-    for (auto _ : tila) benchmark::DoNotOptimize(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit));
+    for (auto _ : tila)
+        benchmark::DoNotOptimize(
+            TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit));
     tila.counters["rows"] = static_cast<double>(nauha.laskuri.Rivit().Koko());
     tila.counters["file_bytes"] = static_cast<double>(QFileInfo(polku).size());
 }

@@ -6,20 +6,20 @@
 namespace fraktaalituumat {
 
 std::string palautaFracTuumina(std::string_view s) {
-    const std::string sep = Muunnokseet::palautaSeparaattori();
-    const auto ensimmainen = s.find(sep);
+    const std::string erotin = Muunnokseet::palautaSeparaattori();
+    const auto ensimmainen = s.find(erotin);
     const std::string_view kokonaiset = s.substr(0, ensimmainen);
     std::string tulos(kokonaiset);
     tulos += TuumaMerkki;
     if (ensimmainen == std::string_view::npos) return tulos;
 
-    const auto alku = ensimmainen + sep.size();
-    const auto toinen = s.find(sep, alku);
+    const auto alku = ensimmainen + erotin.size();
+    const auto toinen = s.find(erotin, alku);
     const std::string_view osa =
         s.substr(alku, toinen == std::string_view::npos ? std::string_view::npos : toinen - alku);
     if (osa.empty() || numeroteksti::PisteLuku(osa) <= 0) return tulos;
 
-    const double f = numeroteksti::LokaaliLuku("0" + sep + std::string(osa));
+    const double f = numeroteksti::LokaaliLuku("0" + erotin + std::string(osa));
     std::int64_t n = numeroteksti::KatkaiseKokonaisluvuksi(numeroteksti::PyoristaPuolikasPois(f * 128));
     if (n < 1) n = 1;
     if (n > 128) n = 128; // f < 1 always; kept so the halving below always ends
@@ -60,10 +60,7 @@ std::string SievistäFracTuumat(std::string_view annettu) {
         numeroteksti::KatkaiseKokonaisluvuksi(numeroteksti::PisteLuku(nimittajaTeksti));
     // Only a fraction whose numerator divides its denominator is reduced: 4/8 to 1/2.
     // Saturated values stay as they are rather than risk an overflowing division.
-    if (osoittaja > 0 && nimittaja % osoittaja == 0) {
-        nimittaja /= osoittaja;
-        osoittaja = 1;
-    } else if (osoittaja < 0 && osoittaja != INT64_MIN && nimittaja % osoittaja == 0) {
+    if (osoittaja != 0 && osoittaja != INT64_MIN && nimittaja % osoittaja == 0) {
         nimittaja /= osoittaja;
         osoittaja = 1;
     }

@@ -52,7 +52,7 @@ void Laskuri::KasitteleLuku(const std::string& teksti) {
 
     // Emptying the field runs this engine again, which shows 0 on every panel.
     kentta.AsetaTeksti("");
-    if (symboli == "=") Laske();
+    if (symboli == OperaattoriMerkit[MerkkiYhtasuuri]) Laske();
     LuvutNauhoille();
 }
 
@@ -92,7 +92,7 @@ void Laskuri::Laske() {
     // leftmost applicable operator first and rescanning is the same as reducing
     // on a stack while scanning once: a reduction never makes an operator to its
     // left applicable, because the left operand keeps its status.
-    auto pass = [&lista](std::int64_t a, std::int64_t b) {
+    auto kierros = [&lista](std::int64_t a, std::int64_t b) {
         std::vector<Tyokopio> pino;
         pino.reserve(lista.size());
         for (const Tyokopio& t : lista) {
@@ -107,11 +107,20 @@ void Laskuri::Laske() {
                       oikea.Status == TilaArvo))
                     break;
                 switch (op.MatemaattinenMerkki) {
-                case MerkkiKerto: vasen.Piste = vasen.Piste * oikea.SyotettyLuku; break;
-                case MerkkiJako: vasen.Piste = vasen.Piste / oikea.SyotettyLuku; break;
-                case MerkkiMiinus: vasen.Piste = vasen.Piste - oikea.Piste; break;
-                case MerkkiPlus: vasen.Piste = oikea.Piste + vasen.Piste; break;
-                default: break;
+                case MerkkiKerto:
+                    vasen.Piste = vasen.Piste * oikea.SyotettyLuku;
+                    break;
+                case MerkkiJako:
+                    vasen.Piste = vasen.Piste / oikea.SyotettyLuku;
+                    break;
+                case MerkkiMiinus:
+                    vasen.Piste = vasen.Piste - oikea.Piste;
+                    break;
+                case MerkkiPlus:
+                    vasen.Piste = oikea.Piste + vasen.Piste;
+                    break;
+                default:
+                    break;
                 }
                 pino.pop_back();
                 pino.pop_back();
@@ -119,9 +128,9 @@ void Laskuri::Laske() {
         }
         lista.swap(pino);
     };
-    pass(MerkkiKerto, MerkkiJako);
-    pass(MerkkiMiinus, MerkkiMiinus);
-    pass(MerkkiPlus, MerkkiPlus);
+    kierros(MerkkiKerto, MerkkiJako);
+    kierros(MerkkiMiinus, MerkkiMiinus);
+    kierros(MerkkiPlus, MerkkiPlus);
 
     const double tulos = lista.front().Piste;
     TapahtumaLuokka tulosTapahtuma;

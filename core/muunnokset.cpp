@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace Muunnokseet {
 
@@ -44,16 +43,6 @@ PicaKentat LuePica(std::string_view teksti) {
             teksti.substr(alku, toinen == std::string_view::npos ? std::string_view::npos : toinen - alku));
     }
     return kentat;
-}
-
-// Whole picas too large for 64 bits, written with the double's own digits.
-std::string SuuriKokonaisluku(double kokonainen) {
-    std::string puskuri(400, '\0');
-    auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(),
-                                        kokonainen, std::chars_format::fixed, 0);
-    if (virhe != std::errc()) return "0";
-    puskuri.resize(static_cast<std::size_t>(loppu - puskuri.data()));
-    return puskuri;
 }
 
 } // namespace
@@ -112,23 +101,22 @@ Numeeriset Muunna(double x, std::int64_t yksikko, std::int64_t k) {
 }
 
 std::string piste2pica(double x) {
-    if (!std::isfinite(x)) {
-        if (std::isnan(x)) return std::string(numeroteksti::EiLuku);
-        return std::string(x < 0 ? numeroteksti::MiinusAareton : numeroteksti::Aareton);
-    }
+    // ∞, -∞ and NaN as the locale text writes them.
+    if (!std::isfinite(x)) return numeroteksti::LokaaliTeksti(x);
     // The remainder x - 12w, with w = trunc(x) / 12 truncated, is exactly what
     // fmod gives for every finite x; for ordinary values it is bit for bit the
     // same as the subtraction, and for huge ones it stays exact where 12w would
     // not be representable. The whole picas are counted in integers wherever the
     // truncation fits 64 bits: every double in [-2^63, 2^63) converts exactly.
-    constexpr double KaksiPotenssiin63 = 9223372036854775808.0;
+    constexpr double kaksiPotenssiin63 = 9223372036854775808.0;
     const double r = pyoristaPisteet(std::fmod(x, 12.0));
     std::string tulos;
-    if (x >= -KaksiPotenssiin63 && x < KaksiPotenssiin63) {
+    if (x >= -kaksiPotenssiin63 && x < kaksiPotenssiin63) {
         const std::int64_t w = static_cast<std::int64_t>(x) / 12;
         tulos = (w == 0 && x < 0) ? "-0" : std::to_string(w);
     } else {
-        tulos = SuuriKokonaisluku(std::trunc((x - std::fmod(x, 12.0)) / 12.0));
+        // Whole picas too large for 64 bits, written with the double's own digits.
+        tulos = numeroteksti::KiinteaTeksti(std::trunc((x - std::fmod(x, 12.0)) / 12.0), 0);
     }
     tulos += 'p';
     tulos += numeroteksti::LokaaliTeksti(std::fabs(r));

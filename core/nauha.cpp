@@ -8,25 +8,23 @@ constexpr const char* Symbolit[] = {"=", "+", "\u2212", "\u00D7", "\u00F7"};
 } // namespace
 
 std::string NauhaSymboli(std::int64_t koodi) {
-    return koodi >= 0 && koodi < 5 ? Symbolit[koodi] : "";
+    return OnOperaattoriKoodi(koodi) ? Symbolit[koodi] : "";
 }
 
-bool NauhaRivit::Paivita(const std::vector<TapahtumaLuokka>& tapahtumat) {
-    const std::size_t ennen = rivit.size();
+void NauhaRivit::Paivita(const std::vector<TapahtumaLuokka>& tapahtumat) {
     for (; kasitellyt < tapahtumat.size(); ++kasitellyt) {
         const TapahtumaLuokka& e = tapahtumat[kasitellyt];
         if (e.Status == TilaOperaattori) {
-            odottava = e.MatemaattinenMerkki >= 0 && e.MatemaattinenMerkki < 5
+            odottava = OnOperaattoriKoodi(e.MatemaattinenMerkki)
                            ? static_cast<std::int8_t>(e.MatemaattinenMerkki)
-                           : -1;
+                           : EiMerkkia;
         } else if (e.Status == TilaArvo || e.Status == TilaTulos) {
             const auto indeksi = static_cast<std::uint32_t>(kasitellyt);
             rivit.push_back({indeksi, odottava, false});
-            if (e.Status == TilaTulos) rivit.push_back({indeksi, -1, true});
-            odottava = -1;
+            if (e.Status == TilaTulos) rivit.push_back({indeksi, EiMerkkia, true});
+            odottava = EiMerkkia;
         }
     }
-    return rivit.size() != ennen;
 }
 
 std::string NauhaRivit::OperaattoriTeksti(std::size_t rivi) const {

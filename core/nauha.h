@@ -12,8 +12,7 @@
 class NauhaRivit {
 public:
     // Brings the index up to date with entries appended since the last call.
-    // Returns whether rows were added.
-    bool Paivita(const std::vector<TapahtumaLuokka>& tapahtumat);
+    void Paivita(const std::vector<TapahtumaLuokka>& tapahtumat);
 
     std::size_t Koko() const { return rivit.size(); }
     // Operator cell: "", "=", "+", "−", "×" or "÷".
@@ -27,14 +26,17 @@ public:
                            std::int64_t kerroin) const;
 
 private:
+    // A row without an operator cell.
+    static constexpr std::int8_t EiMerkkia = -1;
+
     struct Rivi {
         std::uint32_t tapahtuma = 0;
-        std::int8_t merkki = -1; // operator code shown, -1 for none
-        bool tyhja = false;      // the blank row after a result
+        std::int8_t merkki = EiMerkkia; // operator code shown
+        bool tyhja = false;             // the blank row after a result
     };
     std::vector<Rivi> rivit;
     std::size_t kasitellyt = 0;
-    std::int8_t odottava = -1;
+    std::int8_t odottava = EiMerkkia;
 };
 
 // The display symbols "= + − × ÷" by operator code.

@@ -19,17 +19,6 @@ std::string EiAarellinen(double x) {
     return std::string(x < 0 ? MiinusAareton : Aareton);
 }
 
-// Fixed notation of |x| with exactly `desimaalit` fraction digits, rounded to
-// the nearest from the exact binary value. Large values keep all their digits.
-std::string Kiintea(double itseisarvo, int desimaalit) {
-    std::string puskuri(400, '\0');
-    auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(),
-                                        itseisarvo, std::chars_format::fixed, desimaalit);
-    if (virhe != std::errc()) return "0";
-    puskuri.resize(static_cast<std::size_t>(loppu - puskuri.data()));
-    return puskuri;
-}
-
 bool OnNumero(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
@@ -37,6 +26,15 @@ bool OnNumero(char c) { return c >= '0' && c <= '9'; }
 void AsetaErotinLahde(ErotinLahde lahde) { erotinLahde = lahde ? lahde : &PisteErotin; }
 
 std::string Erotin() { return erotinLahde(); }
+
+std::string KiinteaTeksti(double x, int desimaalit) {
+    std::string puskuri(400, '\0');
+    auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), x,
+                                        std::chars_format::fixed, desimaalit);
+    if (virhe != std::errc()) return "0";
+    puskuri.resize(static_cast<std::size_t>(loppu - puskuri.data()));
+    return puskuri;
+}
 
 std::string Kuvio(double x, std::string_view kuvio) {
     if (!std::isfinite(x)) return EiAarellinen(x);
@@ -46,7 +44,7 @@ std::string Kuvio(double x, std::string_view kuvio) {
     const std::string_view osaKuvio =
         piste == std::string_view::npos ? std::string_view() : kuvio.substr(piste + 1);
 
-    const std::string kiintea = Kiintea(std::fabs(x), static_cast<int>(osaKuvio.size()));
+    const std::string kiintea = KiinteaTeksti(std::fabs(x), static_cast<int>(osaKuvio.size()));
     const auto kiinteaPiste = kiintea.find('.');
     std::string kokonaiset = kiintea.substr(0, kiinteaPiste);
     std::string osat = kiinteaPiste == std::string::npos ? "" : kiintea.substr(kiinteaPiste + 1);
@@ -141,9 +139,8 @@ double LueLuku(std::string_view teksti, std::string_view erotin) {
     luku += '.';
     luku += osat.empty() ? "0" : osat;
     double arvo = 0.0;
-    const auto [loppu, virhe] = std::from_chars(luku.data(), luku.data() + luku.size(), arvo,
-                                                std::chars_format::fixed);
-    (void)loppu;
+    const std::errc virhe =
+        std::from_chars(luku.data(), luku.data() + luku.size(), arvo, std::chars_format::fixed).ec;
     if (virhe == std::errc::result_out_of_range) {
         // No exponent is read, so only a huge whole part can be out of range.
         const bool kokonaisNolla = kokonaiset.find_first_not_of('0') == std::string_view::npos;

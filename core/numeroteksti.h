@@ -20,6 +20,11 @@ std::string Erotin();
 // carries no minus sign; non-finite values are "∞", "-∞" or "NaN".
 std::string Kuvio(double x, std::string_view kuvio);
 
+// Fixed notation with exactly `desimaalit` fraction digits and "." as the
+// separator, rounded to the nearest from the exact binary value; large values
+// keep all their digits.
+std::string KiinteaTeksti(double x, int desimaalit);
+
 // Locale text: at most 15 significant digits, trailing zeros dropped, no
 // exponent below 1e15 and C's "%.15g" from there on, locale separator.
 std::string LokaaliTeksti(double x);

@@ -35,47 +35,47 @@ void Syottosaannot::Ajastin() {
     if (KaynnistaAjastin) KaynnistaAjastin();
 }
 
+void Syottosaannot::LisaaJaLaske(const std::string& lisays, std::string_view nimi) {
+    SyottoKentta& kentta = laskuri.Kentta();
+    kentta.Lisaa(lisays);
+    Valayta(nimi);
+    Ajastin();
+    // Appending raises no notification, so the panels are brought up to date here.
+    laskuri.KasitteleLuku(kentta.Teksti());
+}
+
 bool Syottosaannot::TextField1_KeyDown(const Nappain& n) {
     // The separator as the text field's key handling finds it: from the locale text of 1.2.
     const std::string lokaali = numeroteksti::LokaaliTeksti(1.2);
-    const std::string sep = lokaali.size() > 2 ? lokaali.substr(1, lokaali.size() - 2) : ".";
+    const std::string erotin = lokaali.size() > 2 ? lokaali.substr(1, lokaali.size() - 2) : ".";
     SyottoKentta& kentta = laskuri.Kentta();
 
     if (n.koodi == KoodiClear) kentta.AsetaTeksti("");
 
     const std::int64_t laatu = laskuri.LaadunValinta();
     if (laatu == 3) {
-        if (n.merkki == sep && !SisaltaaPican(kentta.Teksti())) {
-            kentta.Lisaa("p");
-            Valayta("Pica");
-            Ajastin();
-            // Appending raises no notification, so the panels are brought up to date here.
-            laskuri.KasitteleLuku(kentta.Teksti());
+        if (n.merkki == erotin && !SisaltaaPican(kentta.Teksti())) {
+            LisaaJaLaske("p", "Pica");
             return true;
         }
         Valayta("Pica");
     }
     if (laatu == 4) {
-        if (n.merkki == sep) {
-            kentta.Lisaa(Sisaltaa(kentta.Teksti(), Tuuma) ? "|" : Tuuma);
-            Valayta("Fraktaali");
-            Ajastin();
-            laskuri.KasitteleLuku(kentta.Teksti());
+        if (n.merkki == erotin) {
+            LisaaJaLaske(Sisaltaa(kentta.Teksti(), Tuuma) ? "|" : Tuuma, "Fraktaali");
             return true;
         }
         if (n.merkki == "/" || n.merkki == Tuuma) Valayta("Fraktaali");
     }
 
     if (n.koodi == KoodiReturn || n.koodi == KoodiEnter) {
-        kentta.Lisaa("=");
-        Valayta("Enter");
-        Ajastin();
-        laskuri.KasitteleLuku(kentta.Teksti());
+        LisaaJaLaske("=", "Enter");
         return true;
     }
     if (n.koodi == KoodiClear) Valayta("Clear");
     else if (n.koodi == KoodiBackspace) Valayta("Delete");
-    else if (n.merkki == sep) Valayta("Desimaali");
+    else if (n.merkki == erotin)
+        Valayta("Desimaali");
     else if (n.merkki.size() == 1 && std::string_view("0123456789+-/*").find(n.merkki[0]) != std::string_view::npos)
         Valayta(n.merkki);
     Ajastin();

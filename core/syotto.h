@@ -38,6 +38,8 @@ public:
 private:
     void Valayta(std::string_view nimi);
     void Ajastin();
+    // Appends to the field, flashes the key `nimi` and runs the engine.
+    void LisaaJaLaske(const std::string& lisays, std::string_view nimi);
     void FraktaaliToiminto();
     void PicaToiminto();
 

@@ -56,7 +56,7 @@ void TapahtumaLuokka::SyotaArvo(std::string_view teksti, std::int64_t yksikko, s
 }
 
 void TapahtumaLuokka::SyotaOperaattori(std::string_view symboli, std::int64_t k) {
-    for (std::int64_t i = 0; i < 5; ++i)
+    for (std::int64_t i = MerkkiYhtasuuri; i <= MerkkiJako; ++i)
         if (OperaattoriMerkit[i] == symboli) {
             SetArvo(i, k);
             return;

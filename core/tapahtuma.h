@@ -19,6 +19,10 @@ inline constexpr std::int64_t MerkkiKerto = 3;
 inline constexpr std::int64_t MerkkiJako = 4;
 inline constexpr std::string_view OperaattoriMerkit[] = {"=", "+", "-", "*", "/"};
 
+inline constexpr bool OnOperaattoriKoodi(std::int64_t koodi) {
+    return koodi >= MerkkiYhtasuuri && koodi <= MerkkiJako;
+}
+
 class TapahtumaLuokka {
 public:
     std::int64_t Status = TilaArvo;
@@ -27,7 +31,7 @@ public:
     double Tuuma = 0;
     double Senttimetri = 0;
     double Piste = 0;
-    std::int64_t MatemaattinenMerkki = 0;
+    std::int64_t MatemaattinenMerkki = MerkkiYhtasuuri;
     double SyotettyLuku = 0;
     std::int64_t LaskunaikainenSenttiMillikerroin = 0;
 

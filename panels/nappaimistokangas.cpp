@@ -13,27 +13,27 @@
 
 namespace {
 
-constexpr int kSarakkeita = 4;
-constexpr int kRiveja = 6;
-constexpr double kTekstiKoko = 15;
-constexpr double kKynaLeveys = 3;
-constexpr double kKulmaKaari = 20;
+constexpr int Sarakkeita = 4;
+constexpr int Riveja = 6;
+constexpr double TekstiKoko = 15;
+constexpr double KynaLeveys = 3;
+constexpr double KulmaKaari = 20;
 
-constexpr quint32 kElavaVari = 0x646565;
-constexpr quint32 kHarmaaVari = 0x999999;
-constexpr quint32 kNappiYla = 0xC1C2C3;
-constexpr quint32 kNappiAla = 0xDBDCDD;
-constexpr quint32 kTummennusVari = 0x111111;
-constexpr int kTummennusLapinakyvyys = 0xBB;
+constexpr quint32 ElavaVari = 0x646565;
+constexpr quint32 HarmaaVari = 0x999999;
+constexpr quint32 NappiYla = 0xC1C2C3;
+constexpr quint32 NappiAla = 0xDBDCDD;
+constexpr quint32 TummennusVari = 0x111111;
+constexpr int TummennusLapinakyvyys = 0xBB;
 
 // A live key's outline sits 2 px in, its face 5 px in; a grey key's outline 4 px in.
-constexpr double kReunaSisalla = 2;
-constexpr double kPintaSisalla = 5;
-constexpr double kHarmaaSisalla = 4;
+constexpr double ReunaSisalla = 2;
+constexpr double PintaSisalla = 5;
+constexpr double HarmaaSisalla = 4;
 // The enter key's highlight starts 6 px in, the others 2 px.
-constexpr double kEnterTummennusSisalla = 6;
-constexpr double kTummennusSisalla = 2;
-constexpr double kTummennusKavennus = 6;
+constexpr double EnterTummennusSisalla = 6;
+constexpr double TummennusSisalla = 2;
+constexpr double TummennusKavennus = 6;
 
 double Katkaise(double x) {
     return std::trunc(x);
@@ -42,7 +42,7 @@ double Katkaise(double x) {
 } // namespace
 
 NumeroNappainKangasLuokka::NumeroNappainKangasLuokka(NappaimistoTila& t, QWidget* parent)
-    : Kangas(parent), tila(t) {
+    : KangasLuokka(parent), tila(t) {
     saavutettavuus::Asenna();
 }
 
@@ -84,11 +84,11 @@ void NumeroNappainKangasLuokka::Paint(QPainter& g) {
 }
 
 void NumeroNappainKangasLuokka::PiirraNappaimisto(QPainter& g) {
-    const double cw = width() / double(kSarakkeita);
-    const double ch = height() / double(kRiveja);
-    for (int j = 0; j < kRiveja; ++j)
-        for (int k = 0; k < kSarakkeita; ++k) {
-            const int ruutu = kSarakkeita * j + k + 1;
+    const double cw = width() / double(Sarakkeita);
+    const double ch = height() / double(Riveja);
+    for (int j = 0; j < Riveja; ++j)
+        for (int k = 0; k < Sarakkeita; ++k) {
+            const int ruutu = Sarakkeita * j + k + 1;
             // Cells 3 and 4 hold no key; 22 and 24 belong to the wide 0 and the tall enter.
             if (ruutu == 3 || ruutu == 4 || ruutu == 22 || ruutu == 24) continue;
             Laji laji = Laji::Tavallinen;
@@ -104,47 +104,47 @@ void NumeroNappainKangasLuokka::PiirraNappaimisto(QPainter& g) {
 
 void NumeroNappainKangasLuokka::PiirraNappain(QPainter& g, double x, double y, const QString& nimio,
                                               Laji laji) {
-    const double cw = width() / double(kSarakkeita);
-    const double ch = height() / double(kRiveja);
+    const double cw = width() / double(Sarakkeita);
+    const double ch = height() / double(Riveja);
     const bool elava =
         !((laji == Laji::Fraktaali && !tila.FraktaalipainikeNakyy) ||
           (nimio.compare(QLatin1String("p"), Qt::CaseInsensitive) == 0 && !tila.PicapainikeNakyy));
-    const QColor vari = Vari(elava ? kElavaVari : kHarmaaVari);
+    const QColor vari = Vari(elava ? ElavaVari : HarmaaVari);
     const double e = laji == Laji::Levea ? cw : 0;
     const double f = laji == Laji::Korkea ? ch : 0;
 
     g.save();
-    g.setPen(QPen(vari, kKynaLeveys));
+    g.setPen(QPen(vari, KynaLeveys));
     if (elava) {
         const QImage pinta =
-            kiinteat::CreateGradient(static_cast<int>(Katkaise(cw - 2 * kPintaSisalla + e)),
-                                     static_cast<int>(Katkaise(ch - 2 * kPintaSisalla + f)),
-                                     Vari(kNappiYla), Vari(kNappiAla), devicePixelRatioF());
-        g.drawImage(QPointF(x + kPintaSisalla, y + kPintaSisalla), pinta);
+            kiinteat::CreateGradient(static_cast<int>(Katkaise(cw - 2 * PintaSisalla + e)),
+                                     static_cast<int>(Katkaise(ch - 2 * PintaSisalla + f)),
+                                     Vari(NappiYla), Vari(NappiAla), devicePixelRatioF());
+        g.drawImage(QPointF(x + PintaSisalla, y + PintaSisalla), pinta);
         ReunaPyoristetty(g,
-                         QRectF(x + kReunaSisalla, y + kReunaSisalla, cw - 2 * kReunaSisalla + e,
-                                ch - 2 * kReunaSisalla + f),
-                         kKulmaKaari, kKulmaKaari);
+                         QRectF(x + ReunaSisalla, y + ReunaSisalla, cw - 2 * ReunaSisalla + e,
+                                ch - 2 * ReunaSisalla + f),
+                         KulmaKaari, KulmaKaari);
     } else {
         ReunaPyoristetty(g,
-                         QRectF(x + kHarmaaSisalla, y + kHarmaaSisalla, cw - 2 * kHarmaaSisalla + e,
-                                ch - 2 * kHarmaaSisalla + f),
-                         kKulmaKaari, kKulmaKaari);
+                         QRectF(x + HarmaaSisalla, y + HarmaaSisalla, cw - 2 * HarmaaSisalla + e,
+                                ch - 2 * HarmaaSisalla + f),
+                         KulmaKaari, KulmaKaari);
     }
 
-    const QFont fontti = OletusFontti(kTekstiKoko);
+    const QFont fontti = OletusFontti(TekstiKoko);
     g.setFont(fontti);
     if (laji == Laji::Fraktaali) {
         // The inch mark over a fraction bar instead of the label.
         const QString tuuma = QStringLiteral("\"");
         const QString viiva = QStringLiteral("/");
         TekstiPerusviivalle(g, x + cw / 2 - TekstinLeveys(fontti, tuuma) / 2,
-                            y + ch / 2 - kTekstiKoko / 8, tuuma);
+                            y + ch / 2 - TekstiKoko / 8, tuuma);
         TekstiPerusviivalle(g, x + cw / 2 - TekstinLeveys(fontti, viiva) / 2,
-                            y + ch / 2 + kTekstiKoko, viiva);
+                            y + ch / 2 + TekstiKoko, viiva);
     } else {
         TekstiPerusviivalle(g, x + cw / 2 + e / 2 - TekstinLeveys(fontti, nimio) / 2,
-                            y + ch / 2 + f + kTekstiKoko / 2, nimio);
+                            y + ch / 2 + f + TekstiKoko / 2, nimio);
     }
     g.restore();
 }
@@ -156,20 +156,20 @@ void NumeroNappainKangasLuokka::PiirraTummennus(QPainter& g) {
     if (ruutu == 1 && !tila.FraktaalipainikeNakyy) return;
     if (ruutu == 2 && !tila.PicapainikeNakyy) return;
 
-    const double cw = width() / double(kSarakkeita);
-    const double ch = height() / double(kRiveja);
+    const double cw = width() / double(Sarakkeita);
+    const double ch = height() / double(Riveja);
     const auto [x, y] = nappaimisto::Tummenna(ruutu, width(), height());
     QRectF alue;
     if (ruutu == 20 || ruutu == 24)
-        alue = QRectF(3 * cw + kEnterTummennusSisalla, 4 * ch + kTummennusSisalla,
-                      cw - kTummennusKavennus, 2 * ch - kTummennusKavennus);
+        alue = QRectF(3 * cw + EnterTummennusSisalla, 4 * ch + TummennusSisalla,
+                      cw - TummennusKavennus, 2 * ch - TummennusKavennus);
     else if (ruutu == 21 || ruutu == 22)
-        alue = QRectF(kTummennusSisalla, static_cast<double>(y) + kTummennusSisalla,
-                      2 * cw - kTummennusKavennus, ch - kTummennusKavennus);
+        alue = QRectF(TummennusSisalla, static_cast<double>(y) + TummennusSisalla,
+                      2 * cw - TummennusKavennus, ch - TummennusKavennus);
     else
-        alue = QRectF(static_cast<double>(x) + kTummennusSisalla,
-                      static_cast<double>(y) + kTummennusSisalla, cw - kTummennusKavennus,
-                      ch - kTummennusKavennus);
-    g.setBrush(Vari(kTummennusVari, kTummennusLapinakyvyys));
-    TaytaPyoristetty(g, alue, kKulmaKaari, kKulmaKaari);
+        alue = QRectF(static_cast<double>(x) + TummennusSisalla,
+                      static_cast<double>(y) + TummennusSisalla, cw - TummennusKavennus,
+                      ch - TummennusKavennus);
+    g.setBrush(Vari(TummennusVari, TummennusLapinakyvyys));
+    TaytaPyoristetty(g, alue, KulmaKaari, KulmaKaari);
 }

@@ -7,7 +7,7 @@
 
 class NappaimistoTila;
 
-class NumeroNappainKangasLuokka : public Kangas {
+class NumeroNappainKangasLuokka : public KangasLuokka {
     Q_OBJECT
 public:
     // The keypad's flags live in `tila`, which must outlive the canvas.

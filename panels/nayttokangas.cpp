@@ -10,33 +10,33 @@
 
 namespace {
 
-constexpr auto kOletusFontti = "Lucida Grande";
-constexpr qint64 kOletusLukukoko = 13;
-constexpr qint64 kOletusLaatukoko = 9;
+constexpr auto OletusPerhe = "Lucida Grande";
+constexpr qint64 OletusLukukoko = 13;
+constexpr qint64 OletusLaatukoko = 9;
 
-constexpr quint32 kTaustaYla = 0xDBDCDD;
-constexpr quint32 kTaustaAla = 0xC1C2C3;
-constexpr quint32 kReunaLepo = 0x646565;
-constexpr quint32 kTeksti = 0x000000;
-constexpr double kReunaKyllaisyys = 0.8;
-constexpr double kFokusYlaKyllaisyys = 0.2;
-constexpr double kFokusAlaKyllaisyys = 0.5;
-constexpr double kKulmaKaari = 5;
-constexpr double kTekstiOikealla = 2;
-constexpr double kPerusviivaVara = 2;
+constexpr quint32 TaustaYla = 0xDBDCDD;
+constexpr quint32 TaustaAla = 0xC1C2C3;
+constexpr quint32 ReunaLepo = 0x646565;
+constexpr quint32 TekstinVari = 0x000000;
+constexpr double ReunaKyllaisyys = 0.8;
+constexpr double FokusYlaKyllaisyys = 0.2;
+constexpr double FokusAlaKyllaisyys = 0.5;
+constexpr double KulmaKaari = 5;
+constexpr double TekstiOikealla = 2;
+constexpr double PerusviivaVara = 2;
 
 } // namespace
 
-NayttoKangasLuokka::NayttoKangasLuokka(QWidget* parent) : Kangas(parent) {
+NayttoKangasLuokka::NayttoKangasLuokka(QWidget* parent) : KangasLuokka(parent) {
     saavutettavuus::Asenna();
     AlkuAsetukset();
 }
 
 void NayttoKangasLuokka::AlkuAsetukset() {
-    Laatufontti = QString::fromLatin1(kOletusFontti);
-    Lukufontti = QString::fromLatin1(kOletusFontti);
-    LaatufontinKoko = kOletusLaatukoko;
-    LukufontinKoko = kOletusLukukoko;
+    Laatufontti = QString::fromLatin1(OletusPerhe);
+    Lukufontti = QString::fromLatin1(OletusPerhe);
+    LaatufontinKoko = OletusLaatukoko;
+    LukufontinKoko = OletusLukukoko;
 }
 
 void NayttoKangasLuokka::Avaa() {
@@ -93,14 +93,14 @@ void NayttoKangasLuokka::Paint(QPainter& g) {
 }
 
 void NayttoKangasLuokka::NaytaAktiivisuus(QPainter& g) {
-    QColor yla = Vari(kTaustaYla);
-    QColor ala = Vari(kTaustaAla);
-    QColor reuna = Vari(kReunaLepo);
+    QColor yla = Vari(TaustaYla);
+    QColor ala = Vari(TaustaAla);
+    QColor reuna = Vari(ReunaLepo);
     if (Aktiivinen()) {
-        reuna = Hsv(VariSavy, kReunaKyllaisyys, 1.0);
+        reuna = Hsv(VariSavy, ReunaKyllaisyys, 1.0);
         if (SyottokentallaOnFocus) {
-            yla = Hsv(VariSavy, kFokusYlaKyllaisyys, 1.0);
-            ala = Hsv(VariSavy, kFokusAlaKyllaisyys, 1.0);
+            yla = Hsv(VariSavy, FokusYlaKyllaisyys, 1.0);
+            ala = Hsv(VariSavy, FokusAlaKyllaisyys, 1.0);
         }
     }
     const int w = width();
@@ -108,23 +108,23 @@ void NayttoKangasLuokka::NaytaAktiivisuus(QPainter& g) {
     g.drawImage(QPointF(1, 1),
                 kiinteat::CreateGradient(w - 2, h - 2, yla, ala, devicePixelRatioF()));
     g.setPen(QPen(reuna, 1));
-    ReunaPyoristetty(g, QRectF(0, 0, w, h), kKulmaKaari, kKulmaKaari);
+    ReunaPyoristetty(g, QRectF(0, 0, w, h), KulmaKaari, KulmaKaari);
 }
 
 void NayttoKangasLuokka::Piirra(QPainter& g) {
     const QString nimike = NimikeTeksti();
     const QString arvo = ArvoTeksti();
     const double w = width();
-    g.setPen(Vari(kTeksti));
+    g.setPen(Vari(TekstinVari));
 
     const QFont laatu = Fontti(Laatufontti, static_cast<double>(LaatufontinKoko));
     g.setFont(laatu);
-    TekstiPerusviivalle(g, w - TekstinLeveys(laatu, nimike) - kTekstiOikealla,
-                        static_cast<double>(LaatufontinKoko) + kPerusviivaVara, nimike);
+    TekstiPerusviivalle(g, w - TekstinLeveys(laatu, nimike) - TekstiOikealla,
+                        static_cast<double>(LaatufontinKoko) + PerusviivaVara, nimike);
 
     const QFont luku = Fontti(Lukufontti, static_cast<double>(LukufontinKoko));
     g.setFont(luku);
-    TekstiPerusviivalle(g, w - TekstinLeveys(luku, arvo) - kTekstiOikealla,
-                        static_cast<double>(LaatufontinKoko + LukufontinKoko) + kPerusviivaVara,
+    TekstiPerusviivalle(g, w - TekstinLeveys(luku, arvo) - TekstiOikealla,
+                        static_cast<double>(LaatufontinKoko + LukufontinKoko) + PerusviivaVara,
                         arvo);
 }

@@ -9,7 +9,7 @@
 
 class NayttoArvo;
 
-class NayttoKangasLuokka : public Kangas {
+class NayttoKangasLuokka : public KangasLuokka {
     Q_OBJECT
 public:
     explicit NayttoKangasLuokka(QWidget* parent = nullptr);

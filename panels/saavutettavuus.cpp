@@ -96,8 +96,8 @@ public:
 
 // The cells that hold a key, in reading order; the tall enter key is cell 20
 // and the wide 0 is cell 21.
-constexpr std::array<std::int64_t, 20> kNappainRuudut = {1,  2,  5,  6,  7,  8,  9,  10, 11, 12,
-                                                         13, 14, 15, 16, 17, 18, 19, 20, 21, 23};
+constexpr std::array<std::int64_t, 20> NappainRuudut = {1,  2,  5,  6,  7,  8,  9,  10, 11, 12,
+                                                        13, 14, 15, 16, 17, 18, 19, 20, 21, 23};
 
 bool SamaNappain(std::int64_t a, std::int64_t b) {
     auto perus = [](std::int64_t r) { return r == 24 ? 20 : r == 22 ? 21 : r; };
@@ -244,7 +244,7 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return static_cast<int>(kNappainRuudut.size()); }
+    int childCount() const override { return static_cast<int>(NappainRuudut.size()); }
 
     QAccessibleInterface* child(int i) const override {
         if (i < 0 || i >= childCount()) return nullptr;
@@ -252,7 +252,7 @@ public:
         if (!id) {
             auto* nappain =
                 new NappainSaavutettava(static_cast<NumeroNappainKangasLuokka*>(widget()),
-                                        kNappainRuudut[static_cast<std::size_t>(i)]);
+                                        NappainRuudut[static_cast<std::size_t>(i)]);
             id = QAccessible::registerAccessibleInterface(nappain);
         }
         return QAccessible::accessibleInterface(id);
@@ -270,14 +270,14 @@ public:
         const QPoint kohta = w->mapFromGlobal(QPoint(x, y));
         const std::int64_t ruutu =
             nappaimisto::MikaRuutu(kohta.x(), kohta.y(), w->width(), w->height());
-        for (std::size_t i = 0; i < kNappainRuudut.size(); ++i)
-            if (ruutu > 0 && SamaNappain(ruutu, kNappainRuudut[i]))
+        for (std::size_t i = 0; i < NappainRuudut.size(); ++i)
+            if (ruutu > 0 && SamaNappain(ruutu, NappainRuudut[i]))
                 return child(static_cast<int>(i));
         return nullptr;
     }
 
 private:
-    mutable std::array<QAccessible::Id, kNappainRuudut.size()> lapset{};
+    mutable std::array<QAccessible::Id, NappainRuudut.size()> lapset{};
 };
 
 // --- Colour group -----------------------------------------------------------
@@ -294,7 +294,8 @@ public:
 
 class SuljinSaavutettava : public QAccessibleWidget {
 public:
-    explicit SuljinSaavutettava(Suljentapainike* s) : QAccessibleWidget(s, QAccessible::Button) {}
+    explicit SuljinSaavutettava(SuljentapainikeLuokka* s)
+        : QAccessibleWidget(s, QAccessible::Button) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return Kielimoduli::Saavutettava("Close color settings");
@@ -303,7 +304,7 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& toiminto) override {
         if (toiminto == pressAction())
-            saavutettavuus::Klikkaa(*static_cast<Kangas*>(widget()), Keskikohta(*widget()));
+            saavutettavuus::Klikkaa(*static_cast<KangasLuokka*>(widget()), Keskikohta(*widget()));
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
@@ -316,8 +317,8 @@ QAccessibleInterface* Tehdas(const QString& luokka, QObject* olio) {
         return new NappaimistoSaavutettava(static_cast<NumeroNappainKangasLuokka*>(olio));
     if (luokka == QLatin1String("Varimaaraluokka"))
         return new VarimaaraSaavutettava(static_cast<Varimaaraluokka*>(olio));
-    if (luokka == QLatin1String("Suljentapainike"))
-        return new SuljinSaavutettava(static_cast<Suljentapainike*>(olio));
+    if (luokka == QLatin1String("SuljentapainikeLuokka"))
+        return new SuljinSaavutettava(static_cast<SuljentapainikeLuokka*>(olio));
     return nullptr;
 }
 
@@ -365,18 +366,18 @@ void NappaimenTilaMuuttui(NumeroNappainKangasLuokka& nappis, std::int64_t ruutu)
     // Without a listener there is nobody to tell, and no interface need be made.
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* nappaimisto = QAccessible::queryAccessibleInterface(&nappis);
-    const auto kohta = std::find(kNappainRuudut.begin(), kNappainRuudut.end(), ruutu);
-    if (!nappaimisto || kohta == kNappainRuudut.end()) return;
+    const auto kohta = std::find(NappainRuudut.begin(), NappainRuudut.end(), ruutu);
+    if (!nappaimisto || kohta == NappainRuudut.end()) return;
     QAccessibleInterface* nappain =
-        nappaimisto->child(static_cast<int>(kohta - kNappainRuudut.begin()));
+        nappaimisto->child(static_cast<int>(kohta - NappainRuudut.begin()));
     QAccessible::State muuttui;
     muuttui.disabled = true;
     QAccessibleStateChangeEvent muutos(nappain, muuttui);
     QAccessible::updateAccessibility(&muutos);
 }
 
-void Klikkaa(Kangas& kangas, QPoint kohta) {
-    // As Kangas's own mouse handling: the release counts only after a claimed press.
+void Klikkaa(KangasLuokka& kangas, QPoint kohta) {
+    // As KangasLuokka's own mouse handling: the release counts only after a claimed press.
     if (kangas.OnMouseDown(kohta)) kangas.OnMouseUp(kohta);
 }
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class Kangas;
+class KangasLuokka;
 class NumeroNappainKangasLuokka;
 class QPoint;
 
@@ -26,6 +26,6 @@ QString NappaimenNimi(std::int64_t ruutu);
 void NappaimenTilaMuuttui(NumeroNappainKangasLuokka& nappis, std::int64_t ruutu);
 
 // The press and release of a click at `kohta`, through the canvas's own handlers.
-void Klikkaa(Kangas& kangas, QPoint kohta);
+void Klikkaa(KangasLuokka& kangas, QPoint kohta);
 
 } // namespace saavutettavuus

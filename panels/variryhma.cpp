@@ -11,40 +11,40 @@
 
 namespace {
 
-constexpr double kVarinKyllaisyys = 0.5;
-constexpr double kTekstiKoko = 10;
-constexpr quint32 kTekstiVari = 0x000000;
-constexpr quint32 kNappiVari = 0x555555;
-constexpr quint32 kRastiVari = 0xCCCCCC;
+constexpr double VarinKyllaisyys = 0.5;
+constexpr double TekstiKoko = 10;
+constexpr quint32 TekstiVari = 0x000000;
+constexpr quint32 NappiVari = 0x555555;
+constexpr quint32 RastiVari = 0xCCCCCC;
 // The cross sits 2 px above the swatch caption's baseline rule.
-constexpr double kRastiNosto = 2;
+constexpr double RastiNosto = 2;
 
-constexpr QRect kSuljinPaikka(197, 6, 18, 18);
-constexpr QRect kVarimaaraPaikka(29, 24, 160, 15);
-constexpr QRect kSlider1Paikka(8, 43, 200, 23);
-constexpr QRect kVarimaara1Paikka(29, 85, 160, 15);
-constexpr QRect kSlider2Paikka(8, 105, 200, 23);
+constexpr QRect SuljentapainikePaikka(197, 6, 18, 18);
+constexpr QRect VarimaaraPaikka(29, 24, 160, 15);
+constexpr QRect Slider1Paikka(8, 43, 200, 23);
+constexpr QRect Varimaara1Paikka(29, 85, 160, 15);
+constexpr QRect Slider2Paikka(8, 105, 200, 23);
 
-constexpr int kSavyMin = 0;
-constexpr int kSavyMax = 100;
-constexpr int kRiviAskel = 1;
-constexpr int kSivuAskel = 20;
+constexpr int PieninSavy = 0;
+constexpr int SuurinSavy = 100;
+constexpr int RiviAskel = 1;
+constexpr int SivuAskel = 20;
 
 QSlider* TeeSlider(QWidget* ryhma, const QRect& paikka) {
     auto* s = new QSlider(Qt::Horizontal, ryhma);
     s->setGeometry(paikka);
-    s->setRange(kSavyMin, kSavyMax);
-    s->setSingleStep(kRiviAskel);
-    s->setPageStep(kSivuAskel);
+    s->setRange(PieninSavy, SuurinSavy);
+    s->setSingleStep(RiviAskel);
+    s->setPageStep(SivuAskel);
     s->setTracking(true);
     s->setTickPosition(QSlider::NoTicks);
-    s->setValue(kSavyMin);
+    s->setValue(PieninSavy);
     return s;
 }
 
 } // namespace
 
-Varimaaraluokka::Varimaaraluokka(QWidget* parent) : Kangas(parent) {
+Varimaaraluokka::Varimaaraluokka(QWidget* parent) : KangasLuokka(parent) {
     saavutettavuus::Asenna();
 }
 
@@ -58,51 +58,51 @@ QString Varimaaraluokka::Kuvateksti() const {
 void Varimaaraluokka::Paint(QPainter& g) {
     const double w = width();
     const double h = height();
-    g.fillRect(rect(), Hsv(Varimaara / 100, kVarinKyllaisyys, 1.0));
-    const QFont fontti = OletusFontti(kTekstiKoko);
+    g.fillRect(rect(), Hsv(Varimaara / 100, VarinKyllaisyys, 1.0));
+    const QFont fontti = OletusFontti(TekstiKoko);
     const QString teksti = Kuvateksti();
     g.setFont(fontti);
-    g.setPen(Vari(kTekstiVari));
-    TekstiPerusviivalle(g, w / 2 - TekstinLeveys(fontti, teksti) / 2, h / 2 + kTekstiKoko / 2,
+    g.setPen(Vari(TekstiVari));
+    TekstiPerusviivalle(g, w / 2 - TekstinLeveys(fontti, teksti) / 2, h / 2 + TekstiKoko / 2,
                         teksti);
 }
 
-Suljentapainike::Suljentapainike(QWidget* parent) : Kangas(parent) {
+SuljentapainikeLuokka::SuljentapainikeLuokka(QWidget* parent) : KangasLuokka(parent) {
     saavutettavuus::Asenna();
 }
 
-void Suljentapainike::Paint(QPainter& g) {
+void SuljentapainikeLuokka::Paint(QPainter& g) {
     const double w = width();
     const double h = height();
     g.setPen(Qt::NoPen);
-    g.setBrush(Vari(kNappiVari));
+    g.setBrush(Vari(NappiVari));
     g.drawEllipse(QRectF(0, 0, w, h));
-    const QFont fontti = OletusFontti(kTekstiKoko);
+    const QFont fontti = OletusFontti(TekstiKoko);
     const QString rasti = QStringLiteral("×");
     g.setFont(fontti);
-    g.setPen(Vari(kRastiVari));
+    g.setPen(Vari(RastiVari));
     TekstiPerusviivalle(g, w / 2 - TekstinLeveys(fontti, rasti) / 2,
-                        h / 2 + kTekstiKoko / 2 - kRastiNosto, rasti);
+                        h / 2 + TekstiKoko / 2 - RastiNosto, rasti);
 }
 
-bool Suljentapainike::OnMouseDown(QPoint) {
+bool SuljentapainikeLuokka::OnMouseDown(QPoint) {
     return true;
 }
 
-void Suljentapainike::OnMouseUp(QPoint kohta) {
-    Kangas::OnMouseUp(kohta);
+void SuljentapainikeLuokka::OnMouseUp(QPoint kohta) {
+    KangasLuokka::OnMouseUp(kohta);
     if (Painettu) Painettu();
 }
 
 VariRyhma::VariRyhma(QWidget* parent)
-    : QGroupBox(parent), suljin(new Suljentapainike(this)), Varimaara(new Varimaaraluokka(this)),
-      Varimaara1(new Varimaaraluokka(this)), Slider1(TeeSlider(this, kSlider1Paikka)),
-      Slider2(TeeSlider(this, kSlider2Paikka)) {
+    : QGroupBox(parent), Suljentapainike(new SuljentapainikeLuokka(this)),
+      Varimaara(new Varimaaraluokka(this)), Varimaara1(new Varimaaraluokka(this)),
+      Slider1(TeeSlider(this, Slider1Paikka)), Slider2(TeeSlider(this, Slider2Paikka)) {
     setTitle(QString());
-    resize(kLeveys, kKorkeus);
-    suljin->setGeometry(kSuljinPaikka);
-    Varimaara->setGeometry(kVarimaaraPaikka);
-    Varimaara1->setGeometry(kVarimaara1Paikka);
+    resize(Leveys, Korkeus);
+    Suljentapainike->setGeometry(SuljentapainikePaikka);
+    Varimaara->setGeometry(VarimaaraPaikka);
+    Varimaara1->setGeometry(Varimaara1Paikka);
     // The group has no caption on screen; assistive tools still need names.
     setAccessibleName(Kielimoduli::Saavutettava("Color settings"));
     Slider1->setAccessibleName(Kielimoduli::Saavutettava("Highlight hue"));

@@ -11,7 +11,7 @@
 class QSlider;
 
 // A swatch of the hue of a slider value 0..100, captioned with that value.
-class Varimaaraluokka : public Kangas {
+class Varimaaraluokka : public KangasLuokka {
     Q_OBJECT
 public:
     explicit Varimaaraluokka(QWidget* parent = nullptr);
@@ -27,10 +27,10 @@ protected:
 };
 
 // The round button that hides the group: it claims the press, and its release calls Painettu.
-class Suljentapainike : public Kangas {
+class SuljentapainikeLuokka : public KangasLuokka {
     Q_OBJECT
 public:
-    explicit Suljentapainike(QWidget* parent = nullptr);
+    explicit SuljentapainikeLuokka(QWidget* parent = nullptr);
 
     std::function<void()> Painettu;
 
@@ -47,12 +47,12 @@ class VariRyhma : public QGroupBox {
 public:
     explicit VariRyhma(QWidget* parent = nullptr);
 
-    Suljentapainike* suljin;
+    SuljentapainikeLuokka* Suljentapainike;
     Varimaaraluokka* Varimaara;
     Varimaaraluokka* Varimaara1;
     QSlider* Slider1;
     QSlider* Slider2;
 
-    static constexpr int kLeveys = 219;
-    static constexpr int kKorkeus = 143;
+    static constexpr int Leveys = 219;
+    static constexpr int Korkeus = 143;
 };

@@ -160,7 +160,7 @@ NauhanSolunTeksti NauhanTekstinPaikka(const QRectF& solu, const QString& teksti,
     return paikka;
 }
 
-ListaLuokka::ListaLuokka(int unit, QWidget* parent) : QTableView(parent), yksikko(unit) {
+ListaLuokka::ListaLuokka(int u, QWidget* parent) : QTableView(parent), yksikko(u) {
     setItemDelegate(new NauhaDelegaatti(*this));
     setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     AsetaRivinKorkeus();

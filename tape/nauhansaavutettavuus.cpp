@@ -1,6 +1,7 @@
 #include "nauhansaavutettavuus.h"
 #include "kielimoduli.h"
 
+#include "nauha.h"
 #include "nauhaotsikko.h"
 
 #include <QAccessible>
@@ -12,28 +13,27 @@
 namespace {
 
 QString OperaattoriSanoin(const QString& symboli) {
-    if (symboli == QLatin1String("="))
-        return Kielimoduli::Saavutettava("equals");
-    if (symboli == QLatin1String("+")) return Kielimoduli::Saavutettava("plus");
-    if (symboli == QStringLiteral("−"))
-        return Kielimoduli::Saavutettava("minus");
-    if (symboli == QStringLiteral("×"))
-        return Kielimoduli::Saavutettava("times");
-    if (symboli == QStringLiteral("÷"))
-        return Kielimoduli::Saavutettava("divided by");
+    const auto on = [&symboli](std::int64_t merkki) {
+        return symboli == QString::fromStdString(NauhaSymboli(merkki));
+    };
+    if (on(MerkkiYhtasuuri)) return Kielimoduli::Saavutettava("equals");
+    if (on(MerkkiPlus)) return Kielimoduli::Saavutettava("plus");
+    if (on(MerkkiMiinus)) return Kielimoduli::Saavutettava("minus");
+    if (on(MerkkiKerto)) return Kielimoduli::Saavutettava("times");
+    if (on(MerkkiJako)) return Kielimoduli::Saavutettava("divided by");
     return symboli;
 }
 
 // The header is a label naming the tape below, not an anonymous filler.
 class OtsikkoSaavutettava : public QAccessibleWidget {
 public:
-    explicit OtsikkoSaavutettava(Nauhaotsikko* otsikko)
+    explicit OtsikkoSaavutettava(NauhaotsikkoLuokka* otsikko)
         : QAccessibleWidget(otsikko, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return static_cast<Nauhaotsikko*>(widget())->Nimike();
+            return static_cast<NauhaotsikkoLuokka*>(widget())->Nimike();
         case QAccessible::Description:
             return Kielimoduli::Saavutettava("Unit of the paper tape");
         default:
@@ -43,8 +43,8 @@ public:
 };
 
 QAccessibleInterface* Tehdas(const QString& luokka, QObject* olio) {
-    if (luokka == QLatin1String("Nauhaotsikko") && olio && olio->isWidgetType())
-        return new OtsikkoSaavutettava(static_cast<Nauhaotsikko*>(olio));
+    if (luokka == QLatin1String("NauhaotsikkoLuokka") && olio && olio->isWidgetType())
+        return new OtsikkoSaavutettava(static_cast<NauhaotsikkoLuokka*>(olio));
     return nullptr;
 }
 

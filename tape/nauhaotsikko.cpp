@@ -22,13 +22,13 @@ constexpr QSize Koko(200, 20);
 
 } // namespace
 
-Nauhaotsikko::Nauhaotsikko(QWidget* parent) : QWidget(parent) {
+NauhaotsikkoLuokka::NauhaotsikkoLuokka(QWidget* parent) : QWidget(parent) {
     AsennaNauhanSaavutettavuus();
     // No background of its own: the window's backdrop shows around the label.
     setAutoFillBackground(false);
 }
 
-QFont Nauhaotsikko::OtsikkoFontti() {
+QFont NauhaotsikkoLuokka::OtsikkoFontti() {
     QFont fontti(QStringLiteral("Helvetica"));
     fontti.setStyleHint(QFont::SansSerif);
     fontti.setPixelSize(FontinKoko);
@@ -36,9 +36,11 @@ QFont Nauhaotsikko::OtsikkoFontti() {
     return fontti;
 }
 
-QSize Nauhaotsikko::sizeHint() const { return Koko; }
+QSize NauhaotsikkoLuokka::sizeHint() const {
+    return Koko;
+}
 
-void Nauhaotsikko::AsetaNimike(const QString& uusi) {
+void NauhaotsikkoLuokka::AsetaNimike(const QString& uusi) {
     if (uusi == nimike) return;
     nimike = uusi;
     QAccessibleEvent muutos(this, QAccessible::NameChanged);
@@ -46,7 +48,7 @@ void Nauhaotsikko::AsetaNimike(const QString& uusi) {
     update();
 }
 
-void Nauhaotsikko::paintEvent(QPaintEvent*) {
+void NauhaotsikkoLuokka::paintEvent(QPaintEvent*) {
     if (nimike.isEmpty()) return;
     QPainter g(this);
     const QFont fontti = OtsikkoFontti();

@@ -4,10 +4,10 @@
 #include <QString>
 #include <QWidget>
 
-class Nauhaotsikko : public QWidget {
+class NauhaotsikkoLuokka : public QWidget {
     Q_OBJECT
 public:
-    explicit Nauhaotsikko(QWidget* parent = nullptr);
+    explicit NauhaotsikkoLuokka(QWidget* parent = nullptr);
 
     // The title-cased label of the active unit ("mm" and "cm" as they are).
     void AsetaNimike(const QString& nimike);

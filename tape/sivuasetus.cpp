@@ -26,16 +26,16 @@ QString Koodaa(const QString& s) { return QString::fromLatin1(QUrl::toPercentEnc
 QString Pura(const QString& s) { return QUrl::fromPercentEncoding(s.toLatin1()); }
 
 std::optional<double> LueLuku(const QString& s) {
-    bool ok = false;
-    const double x = s.toDouble(&ok);
-    if (!ok || !std::isfinite(x)) return std::nullopt;
+    bool kelpaa = false;
+    const double x = s.toDouble(&kelpaa);
+    if (!kelpaa || !std::isfinite(x)) return std::nullopt;
     return x;
 }
 
 std::optional<int> LueKokonainen(const QString& s, int pienin, int suurin) {
-    bool ok = false;
-    const int n = s.toInt(&ok);
-    if (!ok || n < pienin || n > suurin) return std::nullopt;
+    bool kelpaa = false;
+    const int n = s.toInt(&kelpaa);
+    if (!kelpaa || n < pienin || n > suurin) return std::nullopt;
     return n;
 }
 

@@ -167,8 +167,8 @@ QByteArray NauhaTekstina(const Laskuri& laskuri, int yksikko) {
     return QByteArray::fromStdString(teksti);
 }
 
-bool TallennaNauha(QWidget* vanhempi, const Laskuri& laskuri, int yksikko, const QString& nimike,
-                   const NauhaDialogit& dialogit) {
+bool TallennaNauhaTiedostoon(QWidget* vanhempi, const Laskuri& laskuri, int yksikko,
+                             const QString& nimike, const NauhaDialogit& dialogit) {
     if (laskuri.Rivit().Koko() == 0) return false;
     const NauhaDialogit oletukset = OletusDialogit();
     const auto& kysyPolku = dialogit.tallennusPolku ? dialogit.tallennusPolku : oletukset.tallennusPolku;

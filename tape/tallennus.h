@@ -30,5 +30,6 @@ QByteArray NauhaTekstina(const Laskuri& laskuri, int yksikko);
 // the new content is completely written. Returns whether a file was written;
 // an empty tape, a cancel and a failure (reported through `dialogit.virhe`)
 // all return false.
-bool TallennaNauha(QWidget* vanhempi, const Laskuri& laskuri, int yksikko, const QString& nimike,
-                   const NauhaDialogit& dialogit = OletusDialogit());
+bool TallennaNauhaTiedostoon(QWidget* vanhempi, const Laskuri& laskuri, int yksikko,
+                             const QString& nimike,
+                             const NauhaDialogit& dialogit = OletusDialogit());

@@ -110,9 +110,10 @@ int TulostaSarakkeet(QPainter* g, QPagedPaintDevice* laite, const std::vector<Tu
     return sivu;
 }
 
-int TulostaNauhat(QPainter* g, QPagedPaintDevice* laite, const Laskuri& laskuri,
-                  const std::array<bool, 5>& katketyt, const std::array<QString, 5>& nimikkeet,
-                  double& xScaleFactor, double& yScaleFactor) {
+int TulostaNauhatSivuille(QPainter* g, QPagedPaintDevice* laite, const Laskuri& laskuri,
+                          const std::array<bool, 5>& katketyt,
+                          const std::array<QString, 5>& nimikkeet, double& xScaleFactor,
+                          double& yScaleFactor) {
     std::vector<TulostusSarake> sarakkeet;
     for (std::size_t u = 0; u < katketyt.size(); ++u) {
         if (katketyt[u]) continue;
@@ -141,8 +142,8 @@ bool TulostaPdf(const QString& polku, const Laskuri& laskuri, const std::array<b
     tulostin.setPageLayout(asettelu);
     QPainter g;
     if (!g.begin(&tulostin)) return false;
-    double xs = 1.0;
-    double ys = 1.0;
-    TulostaNauhat(&g, &tulostin, laskuri, katketyt, nimikkeet, xs, ys);
+    double xScaleFactor = 1.0;
+    double yScaleFactor = 1.0;
+    TulostaNauhatSivuille(&g, &tulostin, laskuri, katketyt, nimikkeet, xScaleFactor, yScaleFactor);
     return g.end();
 }

@@ -38,9 +38,10 @@ int TulostaSarakkeet(QPainter* g, QPagedPaintDevice* laite, const std::vector<Tu
 
 // The tapes of the units not hidden in `katketyt`, headed by `nimikkeet`
 // (the title-cased labels, "mm" or "cm" for unit 1).
-int TulostaNauhat(QPainter* g, QPagedPaintDevice* laite, const Laskuri& laskuri,
-                  const std::array<bool, 5>& katketyt, const std::array<QString, 5>& nimikkeet,
-                  double& xScaleFactor, double& yScaleFactor);
+int TulostaNauhatSivuille(QPainter* g, QPagedPaintDevice* laite, const Laskuri& laskuri,
+                          const std::array<bool, 5>& katketyt,
+                          const std::array<QString, 5>& nimikkeet, double& xScaleFactor,
+                          double& yScaleFactor);
 
 // Prints the tapes into a PDF file at a fixed resolution; false when the file
 // cannot be opened for painting.

@@ -1,16 +1,16 @@
 #include "base64.h"
 
 namespace {
-constexpr qsizetype kRivinPituus = 76;
+constexpr qsizetype RivinPituus = 76;
 }
 
 QByteArray Base64Rivit(const QByteArray& data) {
     const QByteArray yhtena = data.toBase64();
     QByteArray tulos;
-    tulos.reserve(yhtena.size() + yhtena.size() / kRivinPituus);
-    for (qsizetype i = 0; i < yhtena.size(); i += kRivinPituus) {
+    tulos.reserve(yhtena.size() + yhtena.size() / RivinPituus);
+    for (qsizetype i = 0; i < yhtena.size(); i += RivinPituus) {
         if (i > 0) tulos += '\n';
-        tulos += yhtena.mid(i, kRivinPituus);
+        tulos += yhtena.mid(i, RivinPituus);
     }
     return tulos;
 }

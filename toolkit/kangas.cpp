@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
-Kangas::Kangas(QWidget* parent) : QWidget(parent) {}
+KangasLuokka::KangasLuokka(QWidget* parent) : QWidget(parent) {}
 
-Kangas::~Kangas() = default;
+KangasLuokka::~KangasLuokka() = default;
 
-bool Kangas::OnKontekstiKlikkaus(const QMouseEvent* e) {
+bool KangasLuokka::OnKontekstiKlikkaus(const QMouseEvent* e) {
     if (e->button() == Qt::RightButton) return true;
         // On macOS Qt reports the physical Control key as Meta.
 #ifdef Q_OS_MACOS
@@ -23,7 +23,7 @@ bool Kangas::OnKontekstiKlikkaus(const QMouseEvent* e) {
     return e->button() == Qt::LeftButton && e->modifiers().testFlag(kontrolli);
 }
 
-QMenu* Kangas::RakennaKontekstivalikko(QPoint kohta) {
+QMenu* KangasLuokka::RakennaKontekstivalikko(QPoint kohta) {
     valikko = std::make_unique<QMenu>(this);
     if (ConstructContextualMenu) ConstructContextualMenu(*valikko, kohta);
     for (QAction* a : valikko->actions())
@@ -31,44 +31,45 @@ QMenu* Kangas::RakennaKontekstivalikko(QPoint kohta) {
     return valikko.get();
 }
 
-void Kangas::ValitseKontekstista(const QString& itemId) {
-    if (ContextualMenuItemSelected) ContextualMenuItemSelected(itemId);
+void KangasLuokka::ValitseKontekstista(const QString& tunnus) {
+    if (ContextualMenuItemSelected) ContextualMenuItemSelected(tunnus);
 }
 
-QString Kangas::KohdanTunnus(const QAction& kohta) {
+QString KangasLuokka::KohdanTunnus(const QAction& kohta) {
     return kohta.data().isValid() ? kohta.data().toString() : kohta.text();
 }
 
-void Kangas::AvaaKontekstivalikko(QPoint kohta, QPoint globaali) {
-    QMenu* menu = RakennaKontekstivalikko(kohta);
-    const auto toimintoja = menu->actions();
+void KangasLuokka::AvaaKontekstivalikko(QPoint kohta, QPoint globaali) {
+    QMenu* rakennettu = RakennaKontekstivalikko(kohta);
+    const auto toimintoja = rakennettu->actions();
     const bool jotainValittavaa = std::any_of(toimintoja.begin(), toimintoja.end(),
                                               [](QAction* a) { return !a->isSeparator(); });
     if (!jotainValittavaa) return;
-    QAction* valittu = NaytaValikko ? NaytaValikko(*menu, globaali) : menu->exec(globaali);
+    QAction* valittu =
+        NaytaValikko ? NaytaValikko(*rakennettu, globaali) : rakennettu->exec(globaali);
     // The id is copied before anything can rebuild the menu.
     if (valittu) ValitseKontekstista(KohdanTunnus(*valittu));
 }
 
-void Kangas::Paint(QPainter& g) {
-    if (PaintHandler) PaintHandler(g);
+void KangasLuokka::Paint(QPainter& g) {
+    if (Piirto) Piirto(g);
 }
 
-bool Kangas::OnMouseDown(QPoint kohta) {
+bool KangasLuokka::OnMouseDown(QPoint kohta) {
     return MouseDown ? MouseDown(kohta) : false;
 }
 
-void Kangas::OnMouseUp(QPoint kohta) {
+void KangasLuokka::OnMouseUp(QPoint kohta) {
     if (MouseUp) MouseUp(kohta);
 }
 
-void Kangas::paintEvent(QPaintEvent*) {
+void KangasLuokka::paintEvent(QPaintEvent*) {
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
     Paint(g);
 }
 
-void Kangas::mousePressEvent(QMouseEvent* e) {
+void KangasLuokka::mousePressEvent(QMouseEvent* e) {
     const QPoint kohta = e->position().toPoint();
     if (OnKontekstiKlikkaus(e)) {
         painallusOtettu = false;
@@ -83,7 +84,7 @@ void Kangas::mousePressEvent(QMouseEvent* e) {
         e->ignore();
 }
 
-void Kangas::mouseReleaseEvent(QMouseEvent* e) {
+void KangasLuokka::mouseReleaseEvent(QMouseEvent* e) {
     if (!painallusOtettu) {
         e->ignore();
         return;
@@ -93,7 +94,7 @@ void Kangas::mouseReleaseEvent(QMouseEvent* e) {
     OnMouseUp(e->position().toPoint());
 }
 
-void Kangas::contextMenuEvent(QContextMenuEvent* e) {
+void KangasLuokka::contextMenuEvent(QContextMenuEvent* e) {
     e->accept();
     // Mouse-made context menus were already opened by the press itself.
     if (e->reason() == QContextMenuEvent::Mouse) return;

@@ -1,4 +1,4 @@
-// Kangas: a canvas that paints through a stack QPainter and hands its mouse
+// KangasLuokka: a canvas that paints through a stack QPainter and hands its mouse
 // and context-menu events to handlers the window sets.
 #pragma once
 
@@ -13,14 +13,14 @@ class QMenu;
 class QMouseEvent;
 class QPainter;
 
-class Kangas : public QWidget {
+class KangasLuokka : public QWidget {
     Q_OBJECT
 public:
-    explicit Kangas(QWidget* parent = nullptr);
-    ~Kangas() override;
+    explicit KangasLuokka(QWidget* parent = nullptr);
+    ~KangasLuokka() override;
 
     // Draws when the canvas has no Paint of its own.
-    std::function<void(QPainter&)> PaintHandler;
+    std::function<void(QPainter&)> Piirto;
     // A plain press; returning true claims the press so its release reaches MouseUp.
     std::function<bool(QPoint)> MouseDown;
     std::function<void(QPoint)> MouseUp;
@@ -29,11 +29,11 @@ public:
     // The chosen item, named by its id: the action's data() as text, or its
     // text for an item given no id. Ids keep a translated text from changing
     // which command runs.
-    std::function<void(const QString& itemId)> ContextualMenuItemSelected;
+    std::function<void(const QString& tunnus)> ContextualMenuItemSelected;
 
     // How the built menu is shown; returns the chosen action or nullptr. Unset,
     // the menu pops up modally at the given global point. Tests replace it.
-    std::function<QAction*(QMenu&, QPoint globalPos)> NaytaValikko;
+    std::function<QAction*(QMenu&, QPoint globaali)> NaytaValikko;
 
     // Secondary button, or primary button with the platform's control key.
     static bool OnKontekstiKlikkaus(const QMouseEvent* e);
@@ -42,7 +42,7 @@ public:
     // belongs to the canvas and lives until the next build.
     QMenu* RakennaKontekstivalikko(QPoint kohta);
     // Acts as if the item of that id had been chosen from the context menu.
-    void ValitseKontekstista(const QString& itemId);
+    void ValitseKontekstista(const QString& tunnus);
     // The id an item of the context menu is chosen by.
     static QString KohdanTunnus(const QAction& kohta);
 

@@ -14,21 +14,6 @@
 #include <QSlider>
 #include <QTimer>
 
-namespace {
-
-// The centre of a keypad cell (column and row from 1).
-QPoint Ruutu(const LaskuriIkkuna* w, int sarake, int rivi) {
-    const double cw = w->NumeroNappis->width() / 4.0;
-    const double ch = w->NumeroNappis->height() / 6.0;
-    return QPoint(static_cast<int>((sarake - 0.5) * cw), static_cast<int>((rivi - 0.5) * ch));
-}
-
-void Klikkaa(LaskuriIkkuna* w, int sarake, int rivi) {
-    QTest::mouseClick(w->NumeroNappis, Qt::LeftButton, {}, Ruutu(w, sarake, rivi));
-}
-
-} // namespace
-
 TEST_F(IkkunaTesti, TypingDrivesPanelsAndTape) {
     LaskuriIkkuna* w = Avaa();
     QTest::mouseClick(w->Kangas[2], Qt::LeftButton);

@@ -4,6 +4,7 @@
 
 #include "asetusvarasto.h"
 #include "laskuriikkuna.h"
+#include "nappaimistokangas.h"
 #include "numeroteksti.h"
 #include "sovellus.h"
 #include "tekstikentta.h"
@@ -34,14 +35,17 @@ protected:
     void Kaynnista() {
         app.reset();
         app = std::make_unique<App>(std::make_unique<AsetusVarasto>(Polku()));
-        app->dialogit.sivuasetus = [this](QPrinter&, QWidget*) { return sivuasetusHyvaksytaan; };
-        app->dialogit.tulostus = [](QPrinter&, QWidget*) { return false; };
-        app->dialogit.nauha.tallennusPolku = [this](QWidget*, const QString& nimi, const QString&) {
+        app->Dialogit().sivuasetus = [this](QPrinter&, QWidget*) { return sivuasetusHyvaksytaan; };
+        app->Dialogit().tulostus = [](QPrinter&, QWidget*) { return false; };
+        app->Dialogit().nauha.tallennusPolku = [this](QWidget*, const QString& nimi,
+                                                      const QString&) {
             tallennusNimet << nimi;
             return tallennusPolku;
         };
-        app->dialogit.nauha.virhe = [this](QWidget*, const QString&, const QString& v) { virheet << v; };
-        app->dialogit.tietoja = [this](QWidget*) { ++tietoja; };
+        app->Dialogit().nauha.virhe = [this](QWidget*, const QString&, const QString& v) {
+            virheet << v;
+        };
+        app->Dialogit().tietoja = [this](QWidget*) { ++tietoja; };
     }
 
     LaskuriIkkuna* Avaa() {
@@ -62,6 +66,15 @@ protected:
             if (c == '\n') QTest::keyClick(w->TextField1, Qt::Key_Return);
             else QTest::keyClicks(w->TextField1, QString(c));
         }
+    }
+
+    // A click in the centre of a keypad cell (column and row from 1).
+    static void Klikkaa(LaskuriIkkuna* w, int sarake, int rivi) {
+        const double cw = w->NumeroNappis->width() / 4.0;
+        const double ch = w->NumeroNappis->height() / 6.0;
+        QTest::mouseClick(
+            w->NumeroNappis, Qt::LeftButton, {},
+            QPoint(static_cast<int>((sarake - 0.5) * cw), static_cast<int>((rivi - 0.5) * ch)));
     }
 
     static QString Paneeli(LaskuriIkkuna* w, std::size_t i) {

@@ -40,7 +40,7 @@ QStringList ValikonTekstit(LaskuriIkkuna* w, const char* valikko) {
 
 // The window tests' fixture with core's unit labels looked up as the program
 // does; each test installs its language before it opens the window.
-class KaannettyIkkuna : public IkkunaTesti {
+class KaannettyIkkunaTesti : public IkkunaTesti {
 protected:
     void SetUp() override {
         IkkunaTesti::SetUp();
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(KaannettyIkkuna, FinnishMenusPanelMenuAndTapeHeader) {
+TEST_F(KaannettyIkkunaTesti, FinnishMenusPanelMenuAndTapeHeader) {
     const Kaannokset suomi({QStringLiteral("fi-FI")});
     ASSERT_EQ(suomi.Kieli(), "fi");
     LaskuriIkkuna* w = Avaa();
@@ -93,7 +93,7 @@ TEST_F(KaannettyIkkuna, FinnishMenusPanelMenuAndTapeHeader) {
     EXPECT_EQ(w->Nauhaotsikko->Nimike(), "Piste");
 }
 
-TEST_F(KaannettyIkkuna, GermanMenusAndTapeHeader) {
+TEST_F(KaannettyIkkunaTesti, GermanMenusAndTapeHeader) {
     const Kaannokset saksa({QStringLiteral("de")});
     ASSERT_EQ(saksa.Kieli(), "de");
     LaskuriIkkuna* w = Avaa();
@@ -105,7 +105,7 @@ TEST_F(KaannettyIkkuna, GermanMenusAndTapeHeader) {
     EXPECT_EQ(w->Nauhaotsikko->Nimike(), "Dezimalzoll");
 }
 
-TEST_F(KaannettyIkkuna, WithoutACatalogueTheWindowIsEnglish) {
+TEST_F(KaannettyIkkunaTesti, WithoutACatalogueTheWindowIsEnglish) {
     const Kaannokset englanti({QStringLiteral("en-GB"), QStringLiteral("fi")});
     LaskuriIkkuna* w = Avaa();
     EXPECT_EQ(Tekstit(w->Valikot->actions()), QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
@@ -119,16 +119,16 @@ struct Valinta {
 };
 void PrintTo(const Valinta& v, std::ostream* os) { *os << v.nimi; }
 
-class KielenValinta : public testing::TestWithParam<Valinta> {};
+class KielenValintaTesti : public testing::TestWithParam<Valinta> {};
 
-TEST_P(KielenValinta, FirstTranslatedLanguageUnlessEnglishComesFirst) {
+TEST_P(KielenValintaTesti, FirstTranslatedLanguageUnlessEnglishComesFirst) {
     const Kaannokset k(GetParam().kielet);
     EXPECT_EQ(k.Kieli(), QString::fromLatin1(GetParam().kieli));
     EXPECT_EQ(Kielimoduli::kMenuArkisto(),
               k.Kieli() == "fi" ? "&Tiedosto" : k.Kieli() == "de" ? "&Datei" : "&File");
 }
 
-const Valinta valinnat[] = {
+const Valinta Valinnat[] = {
     {"Finnish", {"fi"}, "fi"},
     {"FinnishWithRegion", {"fi-FI"}, "fi"},
     {"FinnishWithScript", {"fi-Latn-FI", "fi-FI", "fi"}, "fi"},
@@ -139,14 +139,14 @@ const Valinta valinnat[] = {
     // What Qt lists for LANG=C without LANGUAGE.
     {"CLocale", {"C"}, ""},
 };
-INSTANTIATE_TEST_SUITE_P(Kaannokset, KielenValinta, testing::ValuesIn(valinnat),
+INSTANTIATE_TEST_SUITE_P(Kaannokset, KielenValintaTesti, testing::ValuesIn(Valinnat),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
-class Kieli : public testing::TestWithParam<const char*> {};
+class KieliTesti : public testing::TestWithParam<const char*> {};
 
 // Every message has a translation in the compiled catalogue, and Qt's own
 // dialogs come with their catalogue of the same language.
-TEST_P(Kieli, EveryIdIsTranslated) {
+TEST_P(KieliTesti, EveryIdIsTranslated) {
     const Kaannokset k({QString::fromLatin1(GetParam())});
     ASSERT_EQ(k.Kieli(), GetParam());
     for (const Kielimoduli::Avain& a : Kielimoduli::KaikkiAvaimet()) {
@@ -196,7 +196,7 @@ std::multiset<QString> Paikat(const QString& teksti) {
 
 // The .ts sources hold exactly the program's ids, with its English texts, each
 // translation finished and keeping the placeholders.
-TEST_P(Kieli, CatalogueSourceMatchesTheProgram) {
+TEST_P(KieliTesti, CatalogueSourceMatchesTheProgram) {
     const auto viestit =
         LueTs(QStringLiteral(PINTOREL_KAANNOKSET "/pintorel_%1.ts").arg(QString::fromLatin1(GetParam())));
     std::set<QString> ohjelmanIdt;
@@ -215,7 +215,7 @@ TEST_P(Kieli, CatalogueSourceMatchesTheProgram) {
     for (const auto& [id, v] : viestit) EXPECT_TRUE(ohjelmanIdt.count(id)) << "not in the program: " << id.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kaannokset, Kieli, testing::Values("fi", "de"),
+INSTANTIATE_TEST_SUITE_P(Kaannokset, KieliTesti, testing::Values("fi", "de"),
                          [](const auto& i) { return std::string(i.param); });
 
 // Scripts read the batch mode's header: it stays English in any language.

@@ -77,7 +77,7 @@ struct PalettiTapaus {
 };
 
 // The desktop palette is the application's; the fixture puts it back.
-class Paletti : public IkkunaTesti, public ::testing::WithParamInterface<PalettiTapaus> {
+class PalettiTesti : public IkkunaTesti, public ::testing::WithParamInterface<PalettiTapaus> {
 protected:
     void SetUp() override {
         entinen = QApplication::palette();
@@ -94,7 +94,7 @@ protected:
 
 constexpr double Vahintaan = 4.5;
 
-TEST_P(Paletti, TapeHeaderAndPanelsKeepTheirContrast) {
+TEST_P(PalettiTesti, TapeHeaderAndPanelsKeepTheirContrast) {
     LaskuriIkkuna* w = Avaa();
     if (w->Leveys() < LaskuriIkkuna::LeveaLeveys) w->_MenuNaytaPaperinauha_Action();
     w->ValitseLaatu(1);
@@ -130,7 +130,7 @@ TEST_P(Paletti, TapeHeaderAndPanelsKeepTheirContrast) {
 }
 
 // The keypad is drawn in the design's colours whatever the palette.
-TEST_P(Paletti, KeypadLooksTheSameUnderEitherPalette) {
+TEST_P(PalettiTesti, KeypadLooksTheSameUnderEitherPalette) {
     LaskuriIkkuna* w = Avaa();
     const QImage tassa = w->NumeroNappis->grab().toImage();
     QApplication::setPalette(GetParam().tumma ? QApplication::style()->standardPalette() : Tumma());
@@ -139,7 +139,9 @@ TEST_P(Paletti, KeypadLooksTheSameUnderEitherPalette) {
 
 const PalettiTapaus PalettiTapaukset[] = {{"Light", false}, {"Dark", true}};
 
-INSTANTIATE_TEST_SUITE_P(Taulukko, Paletti, ::testing::ValuesIn(PalettiTapaukset),
-                         [](const ::testing::TestParamInfo<PalettiTapaus>& tieto) { return std::string(tieto.param.nimi); });
+INSTANTIATE_TEST_SUITE_P(Taulukko, PalettiTesti, ::testing::ValuesIn(PalettiTapaukset),
+                         [](const ::testing::TestParamInfo<PalettiTapaus>& tieto) {
+                             return std::string(tieto.param.nimi);
+                         });
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_P(X11NappainTesti, NeitherTypesNorEvaluates) {
     const Yhdistelma y = GetParam();
     QPointer<LaskuriIkkuna> w = Avaa();
     int sivuasetuksia = 0;
-    app->dialogit.sivuasetus = [&sivuasetuksia](QPrinter&, QWidget*) {
+    app->Dialogit().sivuasetus = [&sivuasetuksia](QPrinter&, QWidget*) {
         ++sivuasetuksia;
         return false;
     };
@@ -290,20 +290,14 @@ TEST_F(IkkunaTesti, PanelPlateEndsAtTheLastShownPanel) {
 // After a restart with pica or fractional inch active, the keypad's notation
 // key is live, as after a click on the panel.
 TEST_F(IkkunaTesti, RestartWithANotationUnitMakesItsKeyLive) {
-    const auto klikkaa = [](LaskuriIkkuna* w, int sarake, int rivi) {
-        const double cw = w->NumeroNappis->width() / 4.0;
-        const double ch = w->NumeroNappis->height() / 6.0;
-        QTest::mouseClick(w->NumeroNappis, Qt::LeftButton, {},
-                          QPoint(static_cast<int>((sarake - 0.5) * cw), static_cast<int>((rivi - 0.5) * ch)));
-    };
     AsetusVarasto(Polku()).KirjoitaKokonaisluku("AktiivinenMitta", 3);
     Kaynnista();
     LaskuriIkkuna* w = Avaa();
     EXPECT_TRUE(w->Nappaimisto().PicapainikeNakyy);
     EXPECT_FALSE(w->Nappaimisto().FraktaalipainikeNakyy);
-    klikkaa(w, 3, 5); // 3
-    klikkaa(w, 3, 6); // the separator
-    klikkaa(w, 3, 4); // 6
+    Klikkaa(w, 3, 5); // 3
+    Klikkaa(w, 3, 6); // the separator
+    Klikkaa(w, 3, 4); // 6
     EXPECT_EQ(w->TextField1->text(), "3p6");
     EXPECT_EQ(Paneeli(w, 2), "42");
     w->close();

@@ -83,7 +83,7 @@ TEST_F(IkkunaTesti, ViewMenuTextsAndPaperTape) {
 TEST_F(IkkunaTesti, SaveAndPrintFollowTheTape) {
     LaskuriIkkuna* w = Avaa();
     int tulostuksia = 0;
-    app->dialogit.tulostus = [&tulostuksia](QPrinter&, QWidget*) {
+    app->Dialogit().tulostus = [&tulostuksia](QPrinter&, QWidget*) {
         ++tulostuksia;
         return false;
     };
@@ -250,7 +250,7 @@ TEST_F(IkkunaTesti, PrintTapeFromTheWindowIntoAPdf) {
     LaskuriIkkuna* w = Avaa();
     Kirjoita(w, "5+3=");
     const QString pdf = kansio.filePath(QStringLiteral("nauha.pdf"));
-    app->dialogit.tulostus = [&pdf](QPrinter& tulostin, QWidget*) {
+    app->Dialogit().tulostus = [&pdf](QPrinter& tulostin, QWidget*) {
         tulostin.setOutputFormat(QPrinter::PdfFormat);
         tulostin.setOutputFileName(pdf);
         return true;

@@ -60,34 +60,48 @@ TEST(Eraajo, PilkkuLokaalissa) {
     EXPECT_EQ(Aja("{pica}3,6,5", true).ulos, ",5903\t14,9931\t42,5\t3p6,5\t\"19/32\n");
 }
 
+// Keys and what they give: the panels' line, or for keys in error status 2,
+// nothing on standard output and one line on standard error.
 struct NappainRivi {
     const char* nimi;
     const char* nappaimet;
-    const char* naytot;
+    const char* naytot; // empty for keys in error
+    const char* virhe;  // empty for keys that run
 };
 
-const NappainRivi nappainrivit[] = {
-    {"YhtakuinmerkkiLaskee", "5+3=", "8\t203.2\t576\t48p0\t8\""},
-    {"RivinvaihtoLaskee", "5+3\n", "8\t203.2\t576\t48p0\t8\""},
-    {"AskelpalautinOnBackspace", "56\b+3=", "8\t203.2\t576\t48p0\t8\""},
-    {"YksinainenLoppusulkuKirjoitetaan", "5}+3=", "8\t203.2\t576\t48p0\t8\""},
-    {"PicaErotin", "{pica}3.6*2=", "1.1667\t29.6333\t84\t7p0\t1\"21/128"},
-    {"YksikkosanaIsoillaKirjaimilla", "{PICA}3.6*2=", "1.1667\t29.6333\t84\t7p0\t1\"21/128"},
-    {"MurtolukuErottimilla", "{frac}1.3.8", "1.375\t34.925\t99\t8p3\t1\"3/8"},
-    {"YksikkoVaihtuuKesken", "1+{Mm}2=", "1.0787\t27.4\t77.6693\t6p5.6693\t1\"5/64"},
-    {"YksikonValintaPudottaaSyotteen", "12{cm}", "\t0\t0\t0p0\t\""},
-    {"NumeroYksikkona", "{2}72", "1\t25.4\t72\t6p0\t1\""},
+const NappainRivi Nappainrivit[] = {
+    {"YhtakuinmerkkiLaskee", "5+3=", "8\t203.2\t576\t48p0\t8\"", ""},
+    {"RivinvaihtoLaskee", "5+3\n", "8\t203.2\t576\t48p0\t8\"", ""},
+    {"AskelpalautinOnBackspace", "56\b+3=", "8\t203.2\t576\t48p0\t8\"", ""},
+    {"YksinainenLoppusulkuKirjoitetaan", "5}+3=", "8\t203.2\t576\t48p0\t8\"", ""},
+    {"PicaErotin", "{pica}3.6*2=", "1.1667\t29.6333\t84\t7p0\t1\"21/128", ""},
+    {"YksikkosanaIsoillaKirjaimilla", "{PICA}3.6*2=", "1.1667\t29.6333\t84\t7p0\t1\"21/128", ""},
+    {"MurtolukuErottimilla", "{frac}1.3.8", "1.375\t34.925\t99\t8p3\t1\"3/8", ""},
+    {"YksikkoVaihtuuKesken", "1+{Mm}2=", "1.0787\t27.4\t77.6693\t6p5.6693\t1\"5/64", ""},
+    {"YksikonValintaPudottaaSyotteen", "12{cm}", "\t0\t0\t0p0\t\"", ""},
+    {"NumeroYksikkona", "{2}72", "1\t25.4\t72\t6p0\t1\"", ""},
     // U+F739, the Clear key's character, empties the pending input and nothing else.
-    {"ClearMerkkiTyhjentaaSyotteen", "5+2\xEF\x9C\xB9" "3=", "8\t203.2\t576\t48p0\t8\""},
+    {"ClearMerkkiTyhjentaaSyotteen",
+     "5+2\xEF\x9C\xB9"
+     "3=",
+     "8\t203.2\t576\t48p0\t8\"", ""},
+    {"TyhjatAaltosulkeet", "{}", "", "pintorel: unknown unit '' in keys"},
+    {"SulkematonAaltosulje", "5+{pica", "", "pintorel: unclosed '{' in keys"},
+    {"PelkkaAlkusulje", "{", "", "pintorel: unclosed '{' in keys"},
+    {"TuntematonYksikko", "5{furlong}3", "", "pintorel: unknown unit 'furlong' in keys"},
+    {"ValilyontiYksikkosanassa", "1+{mm }2", "", "pintorel: unknown unit 'mm ' in keys"},
 };
 
-class EraajoNappaimet : public testing::TestWithParam<NappainRivi> {};
-TEST_P(EraajoNappaimet, Paneelit) {
-    const Tulos t = Aja(GetParam().nappaimet, true);
-    EXPECT_EQ(t.tila, 0);
-    EXPECT_EQ(t.ulos, std::string(GetParam().naytot) + "\n");
+class EraajoNappaimetTesti : public testing::TestWithParam<NappainRivi> {};
+TEST_P(EraajoNappaimetTesti, PaneelitTaiVirherivi) {
+    const NappainRivi& r = GetParam();
+    const bool virheellinen = *r.virhe != '\0';
+    const Tulos t = Aja(r.nappaimet, true);
+    EXPECT_EQ(t.tila, virheellinen ? 2 : 0);
+    EXPECT_EQ(t.ulos, virheellinen ? "" : std::string(r.naytot) + "\n");
+    EXPECT_EQ(t.virheet, virheellinen ? std::string(r.virhe) + "\n" : "");
 }
-INSTANTIATE_TEST_SUITE_P(Rivit, EraajoNappaimet, testing::ValuesIn(nappainrivit),
+INSTANTIATE_TEST_SUITE_P(Rivit, EraajoNappaimetTesti, testing::ValuesIn(Nappainrivit),
                          [](const auto& tieto) { return std::string(tieto.param.nimi); });
 
 TEST(Eraajo, CrLfOnYksiReturn) {
@@ -95,30 +109,6 @@ TEST(Eraajo, CrLfOnYksiReturn) {
     EXPECT_EQ(Aja("5+3\r\n").ulos, lf.ulos);
     EXPECT_EQ(Aja("5+3\r").ulos, lf.ulos);
 }
-
-struct VirheRivi {
-    const char* nimi;
-    const char* nappaimet;
-};
-
-const VirheRivi virherivit[] = {
-    {"TyhjatAaltosulkeet", "{}"},
-    {"SulkematonAaltosulje", "5+{pica"},
-    {"PelkkaAlkusulje", "{"},
-    {"TuntematonYksikko", "5{furlong}3"},
-    {"ValilyontiYksikkosanassa", "1+{mm }2"},
-};
-
-class EraajoVirheet : public testing::TestWithParam<VirheRivi> {};
-TEST_P(EraajoVirheet, YksiRiviEikaTulostetta) {
-    const Tulos t = Aja(GetParam().nappaimet);
-    EXPECT_EQ(t.tila, 2);
-    EXPECT_EQ(t.ulos, "");
-    ASSERT_FALSE(t.virheet.empty());
-    EXPECT_EQ(t.virheet.find('\n'), t.virheet.size() - 1) << t.virheet;
-}
-INSTANTIATE_TEST_SUITE_P(Rivit, EraajoVirheet, testing::ValuesIn(virherivit),
-                         [](const auto& tieto) { return std::string(tieto.param.nimi); });
 
 // A temporary file to read back what was written to it.
 struct Tiedosto {

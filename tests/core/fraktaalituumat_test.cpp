@@ -11,7 +11,7 @@ namespace {
 
 using testiapu::operator<<;
 
-using testiapu::ErotinTaulukko;
+using testiapu::ErotinTesti;
 
 struct FracRivi {
     const char* nimi;
@@ -20,7 +20,7 @@ struct FracRivi {
     const char* teksti;
 };
 
-const FracRivi fracit[] = {
+const FracRivi Fracit[] = {
     {"KolmeKahdeksasosaa", 1.375, "1.375", "1\"3/8"},
     {"Pii", 3.14159, "3.142", "3\"9/64"},
     {"KolmasosaIlmanKokonaisia", 0.333333, ".333", "\"43/128"},
@@ -38,13 +38,13 @@ const FracRivi fracit[] = {
     {"Aareton", std::numeric_limits<double>::infinity(), "∞", "∞\""},
 };
 
-using PalautaFracTuumina = ErotinTaulukko<FracRivi>;
-TEST_P(PalautaFracTuumina, KuviotekstistaMurtoluvuksi) {
+using PalautaFracTuuminaTesti = ErotinTesti<FracRivi>;
+TEST_P(PalautaFracTuuminaTesti, KuviotekstistaMurtoluvuksi) {
     EXPECT_EQ(numeroteksti::Kuvio(R().tuumat, "#.###"), L(R().kuvioteksti));
     EXPECT_EQ(fraktaalituumat::palautaFracTuumina(L(R().kuvioteksti)), R().teksti);
     EXPECT_EQ(fraktaalituumat::Tuumista(R().tuumat), R().teksti);
 }
-ERO_TAULUKKO(PalautaFracTuumina, fracit);
+ERO_TAULUKKO(PalautaFracTuuminaTesti, Fracit);
 
 TEST(PalautaFracTuumina, JakaaVainLokaalinErottimesta) {
     testiapu::ErotinKiinni pilkku(",");
@@ -52,11 +52,11 @@ TEST(PalautaFracTuumina, JakaaVainLokaalinErottimesta) {
     EXPECT_EQ(fraktaalituumat::palautaFracTuumina("1.375"), "1.375\"");
 }
 
-class UusiSievistaja : public testing::TestWithParam<std::pair<std::int64_t, std::int64_t>> {};
-TEST_P(UusiSievistaja, SuurinKahdenPotenssi) {
+class UusiSievistajaTesti : public testing::TestWithParam<std::pair<std::int64_t, std::int64_t>> {};
+TEST_P(UusiSievistajaTesti, SuurinKahdenPotenssi) {
     EXPECT_EQ(fraktaalituumat::uusiSievistaja(GetParam().first), GetParam().second);
 }
-INSTANTIATE_TEST_SUITE_P(Arvot, UusiSievistaja,
+INSTANTIATE_TEST_SUITE_P(Arvot, UusiSievistajaTesti,
                          testing::Values(std::pair<std::int64_t, std::int64_t>{1, 1}, std::pair{2, 2},
                                          std::pair{6, 2}, std::pair{8, 8}, std::pair{12, 4},
                                          std::pair{96, 32}, std::pair{127, 1}, std::pair{128, 128}),
@@ -71,7 +71,7 @@ struct SievennysRivi {
     const char* tulos;
 };
 
-const SievennysRivi sievennykset[] = {
+const SievennysRivi Sievennykset[] = {
     {"NeljaKahdeksasosaa", "1\"4/8", "1\"1/2"},
     {"KaksiKahdeksasosaa", "\"2/8", "\"1/4"},
     {"KahdeksanKahdeksasosaa", "\"8/8", "\"1/1"},
@@ -91,11 +91,11 @@ const SievennysRivi sievennykset[] = {
     {"NollaNimittajaEiMuutosta", "1\"3/0", "1\"3/0"},
 };
 
-class SievistaFracTuumat : public testing::TestWithParam<SievennysRivi> {};
-TEST_P(SievistaFracTuumat, SievistaaVainJaollisen) {
+class SievistaFracTuumatTesti : public testing::TestWithParam<SievennysRivi> {};
+TEST_P(SievistaFracTuumatTesti, SievistaaVainJaollisen) {
     EXPECT_EQ(fraktaalituumat::SievistäFracTuumat(GetParam().syote), GetParam().tulos);
 }
-INSTANTIATE_TEST_SUITE_P(Rivit, SievistaFracTuumat, testing::ValuesIn(sievennykset),
+INSTANTIATE_TEST_SUITE_P(Rivit, SievistaFracTuumatTesti, testing::ValuesIn(Sievennykset),
                          [](const auto& tieto) { return std::string(tieto.param.nimi); });
 
 struct LukuRivi {
@@ -104,7 +104,7 @@ struct LukuRivi {
     double tuumat;
 };
 
-const LukuRivi lukemat[] = {
+const LukuRivi Lukemat[] = {
     {"KolmeKahdeksasosaa", "1\"3/8", 1.375},
     {"KirjoitettuViiva", "1\"3|8", 1.375},
     {"PelkkaKokonainen", "2\"", 2},
@@ -119,10 +119,10 @@ const LukuRivi lukemat[] = {
     {"Tyhja", "", 0},
 };
 
-using FrTuuma2desimaaliTuuma = ErotinTaulukko<LukuRivi>;
-TEST_P(FrTuuma2desimaaliTuuma, LukeePisteella) {
+using FrTuuma2desimaaliTuumaTesti = ErotinTesti<LukuRivi>;
+TEST_P(FrTuuma2desimaaliTuumaTesti, LukeePisteella) {
     EXPECT_EQ(Muunnokseet::frTuuma2desimaaliTuuma(R().teksti), R().tuumat);
 }
-ERO_TAULUKKO(FrTuuma2desimaaliTuuma, lukemat);
+ERO_TAULUKKO(FrTuuma2desimaaliTuumaTesti, Lukemat);
 
 } // namespace

@@ -64,20 +64,28 @@ struct LaskuRivi {
 constexpr std::array<const char*, 5> ViisiMm = {".1969", "5", "14.1732", "1p2.1732", "\"25/128"};
 constexpr std::array<const char*, 5> Nolla = {"", "0", "0", "0p0", "\""};
 
-const LaskuRivi laskut[] = {
+const LaskuRivi Laskut[] = {
     {"ViisiOnViisi", 1, "5=", ViisiMm},
     {"VahennyksetVasemmaltaOikealle", 1, "10-2-3=", ViisiMm},
     {"JakoJaKertoVasemmaltaOikealle", 1, "10/4*2=", ViisiMm},
     {"KertoEnnenPlussaa", 1, "2+3*4=", {".5512", "14", "39.685", "3p3.685", "\"71/128"}},
     {"MiinusEnnenPlussaa", 1, "10-2+3=", {".4331", "11", "31.1811", "2p7.1811", "\"55/128"}},
-    {"PerakkaisistaOperaattoreistaViimeinen", 1, "5+*3=",
+    {"PerakkaisistaOperaattoreistaViimeinen",
+     1,
+     "5+*3=",
      {".5906", "15", "42.5197", "3p6.5197", "\"19/32"}},
     {"PlusSulautuuYhtakuinmerkkiin", 1, "5+=", ViisiMm},
     {"PlusYhtakuinTyhjastaOnNolla", 1, "+=", Nolla},
     {"KokoEsimerkki", 1, "10+2*3=", {".6299", "16", "45.3543", "3p9.3543", "\"81/128"}},
-    {"TulosOnKetjunVasenOperandi", 1, "10+2*3=*2=", {"1.2598", "32", "90.7087", "7p6.7087", "1\"33/128"}},
+    {"TulosOnKetjunVasenOperandi",
+     1,
+     "10+2*3=*2=",
+     {"1.2598", "32", "90.7087", "7p6.7087", "1\"33/128"}},
     {"ArvoTuloksenJalkeenAloittaaUuden", 1, "10+2*3=4+1=", ViisiMm},
-    {"YhtakuinTuloksenJalkeenToistaa", 1, "2+3=4+4==", {".315", "8", "22.6772", "1p10.6772", "\"5/16"}},
+    {"YhtakuinTuloksenJalkeenToistaa",
+     1,
+     "2+3=4+4==",
+     {".315", "8", "22.6772", "1p10.6772", "\"5/16"}},
     {"PicaKertaaKaksi", 3, "3p6*2=", {"1.1667", "29.6333", "84", "7p0", "1\"21/128"}},
     {"TuumaPlusMillimetrit", 0, "1+{1}2=", {"1.0787", "27.4", "77.6693", "6p5.6693", "1\"5/64"}},
     {"JakoNollalla", 0, "1/0=", {"∞", "∞", "∞", "∞", "∞\""}},
@@ -88,14 +96,14 @@ const LaskuRivi laskut[] = {
     {"TekstiyksikossaOperaattorinJalkeenTyhja", 3, "3p6+", {"", "0", "0", "", "\""}},
 };
 
-class Laske : public testiapu::ErotinTaulukko<LaskuRivi>, protected LaskuriPohja {};
-TEST_P(Laske, PaneelitNayttavatTuloksen) {
+class LaskeTesti : public testiapu::ErotinTesti<LaskuRivi>, protected LaskuriPohja {};
+TEST_P(LaskeTesti, PaneelitNayttavatTuloksen) {
     laskuri.ValitseLaatu(R().yksikko);
     Kirjoita(L(R().nappaimet));
     const auto naytot = Naytot();
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(naytot[i], L(R().naytot[i])) << "paneeli " << i;
 }
-ERO_TAULUKKO(Laske, laskut);
+ERO_TAULUKKO(LaskeTesti, Laskut);
 
 class LaskuriTesti : public testing::Test, protected LaskuriPohja {
 protected:
@@ -109,7 +117,7 @@ TEST_F(LaskuriTesti, EsimerkinArvotViimeistaBittiaMyoten) {
     const std::int64_t tilat[] = {TilaArvo, TilaOperaattori, TilaArvo, TilaOperaattori,
                                   TilaArvo, TilaOperaattori, TilaTulos};
     for (std::size_t i = 0; i < e.size(); ++i) EXPECT_EQ(e[i].Status, tilat[i]) << i;
-    EXPECT_EQ(e[3].MatemaattinenMerkki, 3);
+    EXPECT_EQ(e[3].MatemaattinenMerkki, MerkkiKerto);
     EXPECT_EQ(e[2].Piste, 5.669291338707669);
     EXPECT_EQ(e[6].Piste, 45.354330709661355);
     EXPECT_EQ(e[6].SyotettyLuku, 45.354330709661355);
@@ -185,6 +193,55 @@ TEST_F(LaskuriTesti, OperaattoriOdottaaSeuraavaaArvoa) {
 
 using Rivi = std::array<std::string, 6>;
 
+struct NauhaRivi {
+    const char* nimi;
+    const char* nappaimet; // "." stands for the locale separator
+    // Each row: the operator cell, then the value cell of tapes 0..4.
+    std::vector<std::array<const char*, 6>> nauha;
+};
+
+const NauhaRivi Nauhat[] = {
+    {"TulosrivitJaKerroinrivit",
+     "5+3=*2=",
+     {{"", "5", "127", "360", "30p0", "5\""},
+      {"+", "3", "76.2", "216", "18p0", "3\""},
+      {"=", "8", "203.2", "576", "48p0", "8\""},
+      {"", "", "", "", "", ""},
+      {"×", "2", "2", "2", "2", "2"},
+      {"=", "16", "406.4", "1152", "96p0", "16\""},
+      {"", "", "", "", "", ""}}},
+    {"PerakkaisistaOperaattoreistaNakyyViimeinen",
+     "1.5+/2-+0.25=",
+     {{"", "1.5", "38.1", "108", "9p0", "1\"1/2"},
+      {"÷", "2", "2", "2", "2", "2"},
+      {"+", ".25", "6.35", "18", "1p6", "\"1/4"},
+      {"=", "1", "25.4", "72", "6p0", "1\""},
+      {"", "", "", "", "", ""}}},
+};
+
+class NauhanRivitTesti : public testiapu::ErotinTesti<NauhaRivi>, protected LaskuriPohja {};
+
+// Every tape's rows: a result row is the one whose operator cell is "=", and
+// the blank row after it has no text at all.
+TEST_P(NauhanRivitTesti, KaikillaNauhoilla) {
+    Kirjoita(L(R().nappaimet));
+    std::vector<Rivi> odotettu;
+    for (const auto& solut : R().nauha) {
+        Rivi rivi;
+        for (std::size_t i = 0; i < rivi.size(); ++i)
+            rivi[i] = L(solut[i]);
+        odotettu.push_back(rivi);
+    }
+    EXPECT_EQ(Nauha(), odotettu);
+    const NauhaRivit& rivit = laskuri.Rivit();
+    ASSERT_EQ(rivit.Koko(), odotettu.size());
+    for (std::size_t r = 0; r < rivit.Koko(); ++r) {
+        EXPECT_EQ(rivit.OnTulosRivi(r), odotettu[r][0] == "=") << r;
+        EXPECT_EQ(rivit.OnTyhjaRivi(r), odotettu[r] == Rivi{}) << r;
+    }
+}
+ERO_TAULUKKO(NauhanRivitTesti, Nauhat);
+
 class NauhaTesti : public testing::TestWithParam<std::string>, protected LaskuriPohja {
 protected:
     testiapu::ErotinKiinni kiinni{GetParam()};
@@ -195,37 +252,6 @@ protected:
         return r;
     }
 };
-
-TEST_P(NauhaTesti, TulosrivitJaKerroinrivit) {
-    Kirjoita("5+3=*2=");
-    const std::vector<Rivi> odotettu = {
-        R({"", "5", "127", "360", "30p0", "5\""}),
-        R({"+", "3", "76.2", "216", "18p0", "3\""}),
-        R({"=", "8", "203.2", "576", "48p0", "8\""}),
-        R({"", "", "", "", "", ""}),
-        R({"×", "2", "2", "2", "2", "2"}),
-        R({"=", "16", "406.4", "1152", "96p0", "16\""}),
-        R({"", "", "", "", "", ""}),
-    };
-    EXPECT_EQ(Nauha(), odotettu);
-    const NauhaRivit& rivit = laskuri.Rivit();
-    for (std::size_t r = 0; r < rivit.Koko(); ++r) {
-        EXPECT_EQ(rivit.OnTulosRivi(r), r == 2 || r == 5) << r;
-        EXPECT_EQ(rivit.OnTyhjaRivi(r), r == 3 || r == 6) << r;
-    }
-}
-
-TEST_P(NauhaTesti, PerakkaisistaOperaattoreistaNakyyViimeinen) {
-    Kirjoita(L("1.5+/2-+0.25="));
-    const std::vector<Rivi> odotettu = {
-        R({"", "1.5", "38.1", "108", "9p0", "1\"1/2"}),
-        R({"÷", "2", "2", "2", "2", "2"}),
-        R({"+", ".25", "6.35", "18", "1p6", "\"1/4"}),
-        R({"=", "1", "25.4", "72", "6p0", "1\""}),
-        R({"", "", "", "", "", ""}),
-    };
-    EXPECT_EQ(Nauha(), odotettu);
-}
 
 TEST_P(NauhaTesti, VanhatRivitSeuraavatSenttiMilliValintaa) {
     laskuri.ValitseLaatu(1);

@@ -11,7 +11,7 @@ namespace {
 using testiapu::operator<<;
 
 using namespace Muunnokseet;
-using testiapu::ErotinTaulukko;
+using testiapu::ErotinTesti;
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 // Each function uses its own point constant, so the round trips are not exact.
@@ -40,7 +40,7 @@ struct MuunnaRivi {
     Numeeriset odotettu;
 };
 
-const MuunnaRivi muunnot[] = {
+const MuunnaRivi Muunnot[] = {
     {"TuumaMillimetreiksi", 1.5, 0, 10, {1.5, 38.099999999999994, 108.00000000238109}},
     {"MillimetritPisteiksi", 5, 1, 10, {0.19685039370078738, 5, 14.173228346769173}},
     {"SenttimetritPisteiksi", 5, 1, 1, {1.968503937007874, 5, 141.73228346769173}},
@@ -48,15 +48,15 @@ const MuunnaRivi muunnot[] = {
     {"TekstiyksikkoEiMuunnu", 3, 3, 10, {0, 0, 0}},
 };
 
-class Muunna : public testing::TestWithParam<MuunnaRivi> {};
-TEST_P(Muunna, KolmeenNumeeriseenYksikkoon) {
+class MuunnaTesti : public testing::TestWithParam<MuunnaRivi> {};
+TEST_P(MuunnaTesti, KolmeenNumeeriseenYksikkoon) {
     const auto& r = GetParam();
     const Numeeriset n = Muunnokseet::Muunna(r.arvo, r.yksikko, r.kerroin);
     EXPECT_EQ(n.tuuma, r.odotettu.tuuma);
     EXPECT_EQ(n.sentti, r.odotettu.sentti);
     EXPECT_EQ(n.piste, r.odotettu.piste);
 }
-INSTANTIATE_TEST_SUITE_P(Rivit, Muunna, testing::ValuesIn(muunnot),
+INSTANTIATE_TEST_SUITE_P(Rivit, MuunnaTesti, testing::ValuesIn(Muunnot),
                          [](const auto& tieto) { return std::string(tieto.param.nimi); });
 
 TEST(Nimikkeet, YksikonYksiNimikeSeuraaKerrointa) {
@@ -91,7 +91,7 @@ struct PicaRivi {
     const char* teksti; // "." stands for the locale separator
 };
 
-const PicaRivi picat[] = {
+const PicaRivi Picat[] = {
     {"KolmeKuusi", 42, "3p6"},
     {"Desimaalit", 42.5, "3p6.5"},
     {"TasanYksi", 12, "1p0"},
@@ -118,9 +118,11 @@ const PicaRivi picat[] = {
     {"MiinusKaksiPotenssiin63", -9223372036854775808.0, "-768614336404564650p8"},
 };
 
-using Piste2pica = ErotinTaulukko<PicaRivi>;
-TEST_P(Piste2pica, Kirjoittaa) { EXPECT_EQ(piste2pica(R().pisteet), L(R().teksti)); }
-ERO_TAULUKKO(Piste2pica, picat);
+using Piste2picaTesti = ErotinTesti<PicaRivi>;
+TEST_P(Piste2picaTesti, Kirjoittaa) {
+    EXPECT_EQ(piste2pica(R().pisteet), L(R().teksti));
+}
+ERO_TAULUKKO(Piste2picaTesti, Picat);
 
 TEST(Piste2pica, ValtavaArvoIlmanYlivuotoa) {
     // 10^21 = 12 * 83333333333333333333 + 4; the whole picas are the nearest double.
@@ -137,7 +139,7 @@ struct PicaLukuRivi {
     double picat;
 };
 
-const PicaLukuRivi picaluvut[] = {
+const PicaLukuRivi Picaluvut[] = {
     {"KolmeKuusi", "3p6", 42, 3.5},
     {"IsoP", "3P6", 42, 3.5},
     {"IlmanP", "3", 36, 3},
@@ -151,11 +153,11 @@ const PicaLukuRivi picaluvut[] = {
     {"KaksiMiinusta", "--3p", 36, 3},
 };
 
-using Pica2piste = ErotinTaulukko<PicaLukuRivi>;
-TEST_P(Pica2piste, Lukee) {
+using Pica2pisteTesti = ErotinTesti<PicaLukuRivi>;
+TEST_P(Pica2pisteTesti, Lukee) {
     EXPECT_EQ(pica2piste(L(R().teksti)), R().pisteet);
     EXPECT_EQ(Pica2DesimaaliPica(L(R().teksti)), R().picat);
 }
-ERO_TAULUKKO(Pica2piste, picaluvut);
+ERO_TAULUKKO(Pica2pisteTesti, Picaluvut);
 
 } // namespace

@@ -18,30 +18,22 @@ struct RuutuRivi {
     std::int64_t ruutu;
 };
 
-const RuutuRivi ruudut[] = {
-    {"Kahdeksan", 100, 120, 10},
-    {"VasenYlakulma", 1, 1, 1},
-    {"VasenReuna", 0, 120, 0},
-    {"YlaReuna", 100, 0, 0},
-    {"OikeaReuna", W, 120, 0},
-    {"AlaReuna", 100, H, 0},
-    {"SarakerajaTasan", 50.75, 120, 0},
-    {"RivirajaTasan", 100, 2 * (H / 6), 0},
-    {"TyhjaKolme", 120, 20, 3},
-    {"TyhjaNelja", 170, 20, 4},
-    {"EnterYlapuoli", 160, 210, 20},
-    {"EnterAlapuoli", 160, 270, 24},
-    {"NollaVasen", 30, 270, 21},
-    {"NollaOikea", 80, 270, 22},
-    {"Desimaali", 120, 270, 23},
-    {"Ulkona", -5, 120, 0},
+const RuutuRivi Ruudut[] = {
+    {"Kahdeksan", 100, 120, 10},        {"VasenYlakulma", 1, 1, 1},
+    {"VasenReuna", 0, 120, 0},          {"YlaReuna", 100, 0, 0},
+    {"OikeaReuna", W, 120, 0},          {"AlaReuna", 100, H, 0},
+    {"SarakerajaTasan", 50.75, 120, 0}, {"RivirajaTasan", 100, 2 * (H / 6), 0},
+    {"TyhjaKolme", 120, 20, 3},         {"TyhjaNelja", 170, 20, 4},
+    {"EnterYlapuoli", 160, 210, 20},    {"EnterAlapuoli", 160, 270, 24},
+    {"NollaVasen", 30, 270, 21},        {"NollaOikea", 80, 270, 22},
+    {"Desimaali", 120, 270, 23},        {"Ulkona", -5, 120, 0},
 };
 
-class MikaRuutu : public testing::TestWithParam<RuutuRivi> {};
-TEST_P(MikaRuutu, Osuma) {
+class MikaRuutuTesti : public testing::TestWithParam<RuutuRivi> {};
+TEST_P(MikaRuutuTesti, Osuma) {
     EXPECT_EQ(nappaimisto::MikaRuutu(GetParam().x, GetParam().y, W, H), GetParam().ruutu);
 }
-INSTANTIATE_TEST_SUITE_P(Rivit, MikaRuutu, testing::ValuesIn(ruudut),
+INSTANTIATE_TEST_SUITE_P(Rivit, MikaRuutuTesti, testing::ValuesIn(Ruudut),
                          [](const auto& tieto) { return std::string(tieto.param.nimi); });
 
 TEST(MikaMerkki, JokaisenRuudunNimi) {

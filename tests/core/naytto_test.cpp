@@ -10,7 +10,7 @@ namespace {
 
 using testiapu::operator<<;
 
-using testiapu::ErotinTaulukko;
+using testiapu::ErotinTesti;
 
 struct PaneeliRivi {
     const char* nimi;
@@ -20,13 +20,20 @@ struct PaneeliRivi {
     std::array<const char*, 5> naytot;
 };
 
-const PaneeliRivi paneelit[] = {
+const PaneeliRivi Paneelit[] = {
     {"NollaTuumina", 0, 0, "", {"", "0", "0", "0p0", "\""}},
     {"KokonainenIlmanErotinta", 0, 2, "", {"2", "50.8", "144", "12p0", "2\""}},
     {"TuumatKaikkialle", 0, 2.5, "", {"2.5", "63.5", "180", "15p0", "2\"1/2"}},
-    {"TuumaNeljallaDesimaalilla", 0, 0.123456, "", {".1235", "3.1358", "8.8888", "0p8.8888", "\"1/8"}},
+    {"TuumaNeljallaDesimaalilla",
+     0,
+     0.123456,
+     "",
+     {".1235", "3.1358", "8.8888", "0p8.8888", "\"1/8"}},
     {"Millimetrit", 1, 5, "", {".1969", "5", "14.1732", "1p2.1732", "\"25/128"}},
-    {"TulosPisteina", 2, 45.354330709661355, "",
+    {"TulosPisteina",
+     2,
+     45.354330709661355,
+     "",
      {".6299", "16", "45.3543", "3p9.3543", "\"81/128"}},
     {"PicaSellaisenaan", 3, 0, "3P6", {".5833", "14.8167", "42", "3P6", "\"75/128"}},
     {"PicaDesimaalein", 3, 0, "3p6.5", {".5903", "14.9931", "42.5", "3p6.5", "\"19/32"}},
@@ -36,8 +43,8 @@ const PaneeliRivi paneelit[] = {
     {"Aareton", 0, std::numeric_limits<double>::infinity(), "", {"∞", "∞", "∞", "∞", "∞\""}},
 };
 
-using Paneelit = ErotinTaulukko<PaneeliRivi>;
-TEST_P(Paneelit, NayttavatArvonOmassaYksikossaan) {
+using PaneelitTesti = ErotinTesti<PaneeliRivi>;
+TEST_P(PaneelitTesti, NayttavatArvonOmassaYksikossaan) {
     for (std::size_t i = 0; i < 5; ++i) {
         NayttoArvo paneeli;
         paneeli.OmaIdentiteetti = static_cast<std::int64_t>(i);
@@ -46,7 +53,7 @@ TEST_P(Paneelit, NayttavatArvonOmassaYksikossaan) {
         EXPECT_EQ(paneeli.ArvoTeksti(), L(R().naytot[i])) << "paneeli " << i;
     }
 }
-ERO_TAULUKKO(Paneelit, paneelit);
+ERO_TAULUKKO(PaneelitTesti, Paneelit);
 
 TEST(Paneelit, VaaranMuotoinenSyoteEiMuutaMitaan) {
     for (std::int64_t i = 0; i < 5; ++i) {

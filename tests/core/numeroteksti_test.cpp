@@ -11,7 +11,7 @@ namespace {
 
 using testiapu::operator<<;
 
-using testiapu::ErotinTaulukko;
+using testiapu::ErotinTesti;
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -22,7 +22,7 @@ struct KuvioRivi {
     const char* teksti; // "." stands for the locale separator
 };
 
-const KuvioRivi kuviot[] = {
+const KuvioRivi Kuviot[] = {
     {"Murtoluku", 1.375, "#.###", "1.375"},
     {"KokonainenJattaaErottimen", 2, "#.###", "2."},
     {"EiEtunollaa", 0.5, "#.###", ".5"},
@@ -55,9 +55,11 @@ const KuvioRivi kuviot[] = {
      "9472196386865459400540160."},
 };
 
-using Kuvio = ErotinTaulukko<KuvioRivi>;
-TEST_P(Kuvio, Muotoilee) { EXPECT_EQ(numeroteksti::Kuvio(R().arvo, R().kuvio), L(R().teksti)); }
-ERO_TAULUKKO(Kuvio, kuviot);
+using KuvioTesti = ErotinTesti<KuvioRivi>;
+TEST_P(KuvioTesti, Muotoilee) {
+    EXPECT_EQ(numeroteksti::Kuvio(R().arvo, R().kuvio), L(R().teksti));
+}
+ERO_TAULUKKO(KuvioTesti, Kuviot);
 
 struct LokaaliRivi {
     const char* nimi;
@@ -65,7 +67,7 @@ struct LokaaliRivi {
     const char* teksti;
 };
 
-const LokaaliRivi lokaalit[] = {
+const LokaaliRivi Lokaalit[] = {
     {"Kokonainen", 6, "6"},
     {"Desimaali", 6.5, "6.5"},
     {"Etunolla", 0.5, "0.5"},
@@ -88,11 +90,11 @@ const LokaaliRivi lokaalit[] = {
     {"EiLuku", NaN, "NaN"},
 };
 
-using LokaaliTeksti = ErotinTaulukko<LokaaliRivi>;
-TEST_P(LokaaliTeksti, Kirjoittaa) {
+using LokaaliTekstiTesti = ErotinTesti<LokaaliRivi>;
+TEST_P(LokaaliTekstiTesti, Kirjoittaa) {
     EXPECT_EQ(numeroteksti::LokaaliTeksti(R().arvo), L(R().teksti));
 }
-ERO_TAULUKKO(LokaaliTeksti, lokaalit);
+ERO_TAULUKKO(LokaaliTekstiTesti, Lokaalit);
 
 TEST(KokonaislukuTeksti, NumerotIlmanErotinta) {
     testiapu::ErotinKiinni pilkku(",");
@@ -106,7 +108,7 @@ struct LukuRivi {
     double arvo;
 };
 
-const LukuRivi luvut[] = {
+const LukuRivi Luvut[] = {
     {"Desimaali", "1.375", 1.375},
     {"LoppuOhitetaan", "3p", 3},
     {"Tyhja", "", 0},
@@ -125,14 +127,14 @@ const LukuRivi luvut[] = {
     {"PitkaDesimaaliosa", "0.1000000000000000055511151231257827", 0.1},
 };
 
-using Lukeminen = ErotinTaulukko<LukuRivi>;
-TEST_P(Lukeminen, LokaaliLukuKayttaaLokaalinErotinta) {
+using LukeminenTesti = ErotinTesti<LukuRivi>;
+TEST_P(LukeminenTesti, LokaaliLukuKayttaaLokaalinErotinta) {
     EXPECT_EQ(numeroteksti::LokaaliLuku(L(R().teksti)), R().arvo);
 }
-TEST_P(Lukeminen, PisteLukuKayttaaAinaPistetta) {
+TEST_P(LukeminenTesti, PisteLukuKayttaaAinaPistetta) {
     EXPECT_EQ(numeroteksti::PisteLuku(R().teksti), R().arvo);
 }
-ERO_TAULUKKO(Lukeminen, luvut);
+ERO_TAULUKKO(LukeminenTesti, Luvut);
 
 TEST(Lukeminen, LiianSuuriOnAareton) {
     const std::string suuri = "1" + std::string(400, '0');
@@ -168,20 +170,17 @@ struct LoppupilkkuRivi {
     const char* tulos;
 };
 
-const LoppupilkkuRivi loppupilkut[] = {
-    {"Poistetaan", "12.", "12"},
-    {"EiErotintaLopussa", "12.5", "12.5"},
-    {"PelkkaErotin", ".", ""},
-    {"VainYksi", "12..", "12."},
-    {"Tyhja", "", ""},
-    {"Aareton", "∞", "∞"},
+const LoppupilkkuRivi Loppupilkut[] = {
+    {"Poistetaan", "12.", "12"}, {"EiErotintaLopussa", "12.5", "12.5"},
+    {"PelkkaErotin", ".", ""},   {"VainYksi", "12..", "12."},
+    {"Tyhja", "", ""},           {"Aareton", "∞", "∞"},
 };
 
-using LoppupilkkuPois = ErotinTaulukko<LoppupilkkuRivi>;
-TEST_P(LoppupilkkuPois, PoistaaYhdenErottimen) {
+using LoppupilkkuPoisTesti = ErotinTesti<LoppupilkkuRivi>;
+TEST_P(LoppupilkkuPoisTesti, PoistaaYhdenErottimen) {
     EXPECT_EQ(Muunnokseet::LoppupilkkuPois(L(R().teksti)), L(R().tulos));
 }
-ERO_TAULUKKO(LoppupilkkuPois, loppupilkut);
+ERO_TAULUKKO(LoppupilkkuPoisTesti, Loppupilkut);
 
 TEST(LoppupilkkuPois, NollaDesimaalituumanaOnTyhja) {
     for (const char* erotin : {".", ","}) {
@@ -196,7 +195,7 @@ struct PyoristysRivi {
     double tulos;
 };
 
-const PyoristysRivi pyoristykset[] = {
+const PyoristysRivi Pyoristykset[] = {
     {"YlimaarainenPois", 2.54000001, 2.54},
     {"PieniNollaksi", 0.00004, 0},
     {"NegatiivinenSailyy", -7.620004, -7.62},
@@ -206,12 +205,12 @@ const PyoristysRivi pyoristykset[] = {
     {"MiinusAareton", -Inf, -Inf},
 };
 
-using Pyoristacentit = ErotinTaulukko<PyoristysRivi>;
-TEST_P(Pyoristacentit, NeljaanDesimaaliin) {
+using PyoristacentitTesti = ErotinTesti<PyoristysRivi>;
+TEST_P(PyoristacentitTesti, NeljaanDesimaaliin) {
     EXPECT_EQ(Muunnokseet::pyoristacentit(R().arvo), R().tulos);
     EXPECT_EQ(Muunnokseet::pyoristaPisteet(R().arvo), R().tulos);
 }
-ERO_TAULUKKO(Pyoristacentit, pyoristykset);
+ERO_TAULUKKO(PyoristacentitTesti, Pyoristykset);
 
 TEST(Pyoristacentit, NegatiivinenNollaJaEiLuku) {
     EXPECT_FALSE(std::signbit(Muunnokseet::pyoristacentit(-0.00004)));

@@ -79,34 +79,10 @@ const std::string KahdeksanTuumaa = Otsikko +
                                     "=\t8\t203.2\t576\t48p0\t8\"\n"
                                     "\t\t\t\t\t\n";
 
-TEST(Ohjelma, NauhaSarkaimin) {
-    const Ajo ajo = Suorita({"--calc", "5+3="});
-    EXPECT_EQ(ajo.tila, 0);
-    EXPECT_EQ(ajo.ulos, KahdeksanTuumaa);
-    EXPECT_EQ(ajo.virheet, "");
-}
-
 TEST(Ohjelma, NappaimetSyotteesta) {
     const Ajo ajo = Suorita({"--calc", "-"}, "5+3\n");
     EXPECT_EQ(ajo.tila, 0);
     EXPECT_EQ(ajo.ulos, KahdeksanTuumaa);
-}
-
-TEST(Ohjelma, PaneelitMillimetreina) {
-    const Ajo ajo = Suorita({"--unit", "mm", "--display", "--calc", "10+2*3="});
-    EXPECT_EQ(ajo.tila, 0);
-    EXPECT_EQ(ajo.ulos, ".6299\t16\t45.3543\t3p9.3543\t\"81/128\n");
-}
-
-TEST(Ohjelma, SuomalainenLokaali) {
-    const Ajo ajo = Suorita({"--locale", "fi_FI", "--display", "--calc", "1,5+2={pica}3,6,5"});
-    EXPECT_EQ(ajo.tila, 0);
-    EXPECT_EQ(ajo.ulos, ",5903\t14,9931\t42,5\t3p6,5\t\"19/32\n");
-    const Ajo nauha = Suorita({"--locale", "fi_FI", "--cm", "--unit", "cm", "--calc", "2,5="});
-    EXPECT_EQ(nauha.ulos, "\tDecimal Inch\tcm\tPt\tPica\tFractional Inch\n"
-                          "\t,9843\t2,5\t70,8661\t5p10,8661\t\"63/64\n"
-                          "=\t,9843\t2,5\t70,8661\t5p10,8661\t\"63/64\n"
-                          "\t\t\t\t\t\n");
 }
 
 TEST(Ohjelma, TaysiTulosteOnVirhe) {
@@ -129,31 +105,6 @@ TEST(Ohjelma, KansioSyotteenaOnVirhe) {
     EXPECT_EQ(ajo.virheet, "pintorel: cannot read standard input: Is a directory\n");
 }
 
-// Errors in the keys: one line, nothing on standard output, status 2.
-struct VirheRivi {
-    const char* nimi;
-    QStringList argumentit;
-};
-
-const VirheRivi virheet[] = {
-    {"TuntematonYksikkoAaltosulkeissa", {"--calc", "1+{furlong}2="}},
-    {"TyhjatAaltosulkeet", {"--calc", "1{}"}},
-    {"SulkematonAaltosulje", {"--calc", "1+{mm"}},
-};
-
-[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const VirheRivi& r) { return os << r.nimi; }
-
-class OhjelmanVirheet : public testing::TestWithParam<VirheRivi> {};
-TEST_P(OhjelmanVirheet, TilaKaksiJaYksiRivi) {
-    const Ajo ajo = Suorita(GetParam().argumentit);
-    EXPECT_EQ(ajo.tila, 2);
-    EXPECT_EQ(ajo.ulos, "");
-    ASSERT_FALSE(ajo.virheet.empty());
-    EXPECT_EQ(ajo.virheet.find('\n'), ajo.virheet.size() - 1) << ajo.virheet;
-}
-INSTANTIATE_TEST_SUITE_P(Rivit, OhjelmanVirheet, testing::ValuesIn(virheet),
-                         [](const auto& tieto) { return std::string(tieto.param.nimi); });
-
 const std::string Kokeile = "Try 'pintorel --help' for more information.\n";
 const std::string MmPaneelit = ".6299\t16\t45.3543\t3p9.3543\t\"81/128\n";
 const std::string PuolitoistaPilkulla = "1,5\t38,1\t108\t9p0\t1\"1/2\n";
@@ -167,46 +118,136 @@ struct KomentoriviRivi {
     std::string virheet; // the whole standard error
 };
 
-const KomentoriviRivi komentorivit[] = {
+const KomentoriviRivi Komentorivit[] = {
+    {"NauhaSarkaimin", {"--calc", "5+3="}, 0, KahdeksanTuumaa, false, ""},
+    {"SuomalainenLokaaliPaneelit",
+     {"--locale", "fi_FI", "--display", "--calc", "1,5+2={pica}3,6,5"},
+     0,
+     ",5903\t14,9931\t42,5\t3p6,5\t\"19/32\n",
+     false,
+     ""},
+    {"SuomalainenLokaaliNauha",
+     {"--locale", "fi_FI", "--cm", "--unit", "cm", "--calc", "2,5="},
+     0,
+     "\tDecimal Inch\tcm\tPt\tPica\tFractional Inch\n"
+     "\t,9843\t2,5\t70,8661\t5p10,8661\t\"63/64\n"
+     "=\t,9843\t2,5\t70,8661\t5p10,8661\t\"63/64\n"
+     "\t\t\t\t\t\n",
+     false,
+     ""},
     {"LyhytOhje", {"-h"}, 0, "Usage: pintorel", true, ""},
     {"PitkaOhje", {"--help"}, 0, "Usage: pintorel", true, ""},
     {"OhjeVoittaaLaskun", {"--calc", "1", "-h"}, 0, "Usage: pintorel", true, ""},
     {"LyhytVersio", {"-v"}, 0, std::string("Pintorel ") + Versio + "\n", false, ""},
     {"PitkaVersio", {"--version"}, 0, std::string("Pintorel ") + Versio + "\n", false, ""},
-    {"ArvotErillisina", {"--unit", "mm", "--display", "--calc", "10+2*3="}, 0, MmPaneelit, false, ""},
-    {"ArvotYhtasuuruusmerkilla", {"--unit=mm", "--display", "--calc=10+2*3="}, 0, MmPaneelit, false, ""},
-    {"YksiViiva", {"-unit", "mm", "-display", "-calc", "10+2*3="}, 0, MmPaneelit, false, ""},
-    {"QtValinnatEivatHaitseEraajoa", {"-platform", "offscreen", "--style=Fusion", "--display", "--calc", "1"},
-     0, "1\t25.4\t72\t6p0\t1\"\n", false, ""},
-    {"LokaaliYhtasuuruusmerkilla", {"--locale=de_DE", "--display", "--calc", "1,5="}, 0, PuolitoistaPilkulla,
-     false, ""},
-    {"LokaaliKoodistolla", {"--locale", "fi_FI.UTF-8", "--display", "--calc", "1,5="}, 0, PuolitoistaPilkulla,
-     false, ""},
-    {"CLokaali", {"--locale", "C", "--display", "--calc", "1.5="}, 0, "1.5\t38.1\t108\t9p0\t1\"1/2\n", false,
+    {"ArvotErillisina",
+     {"--unit", "mm", "--display", "--calc", "10+2*3="},
+     0,
+     MmPaneelit,
+     false,
      ""},
-    {"TuntematonValinta", {"--calc", "1", "--frobnicate"}, 2, "", false,
+    {"ArvotYhtasuuruusmerkilla",
+     {"--unit=mm", "--display", "--calc=10+2*3="},
+     0,
+     MmPaneelit,
+     false,
+     ""},
+    {"YksiViiva", {"-unit", "mm", "-display", "-calc", "10+2*3="}, 0, MmPaneelit, false, ""},
+    {"QtValinnatEivatHaitseEraajoa",
+     {"-platform", "offscreen", "--style=Fusion", "--display", "--calc", "1"},
+     0,
+     "1\t25.4\t72\t6p0\t1\"\n",
+     false,
+     ""},
+    {"LokaaliYhtasuuruusmerkilla",
+     {"--locale=de_DE", "--display", "--calc", "1,5="},
+     0,
+     PuolitoistaPilkulla,
+     false,
+     ""},
+    {"LokaaliKoodistolla",
+     {"--locale", "fi_FI.UTF-8", "--display", "--calc", "1,5="},
+     0,
+     PuolitoistaPilkulla,
+     false,
+     ""},
+    {"CLokaali",
+     {"--locale", "C", "--display", "--calc", "1.5="},
+     0,
+     "1.5\t38.1\t108\t9p0\t1\"1/2\n",
+     false,
+     ""},
+    {"TuntematonValinta",
+     {"--calc", "1", "--frobnicate"},
+     2,
+     "",
+     false,
      "pintorel: unknown option '--frobnicate'\n" + Kokeile},
     {"TuntematonLyhytValinta", {"-x"}, 2, "", false, "pintorel: unknown option '-x'\n" + Kokeile},
-    {"TuntematonValintaArvolla", {"--frob=1"}, 2, "", false, "pintorel: unknown option '--frob=1'\n" + Kokeile},
-    {"PuuttuvaArvo", {"--calc"}, 2, "", false, "pintorel: missing value after '--calc'\n" + Kokeile},
-    {"PuuttuvaYksikko", {"--calc", "1", "--unit"}, 2, "", false,
+    {"TuntematonValintaArvolla",
+     {"--frob=1"},
+     2,
+     "",
+     false,
+     "pintorel: unknown option '--frob=1'\n" + Kokeile},
+    {"PuuttuvaArvo",
+     {"--calc"},
+     2,
+     "",
+     false,
+     "pintorel: missing value after '--calc'\n" + Kokeile},
+    {"PuuttuvaYksikko",
+     {"--calc", "1", "--unit"},
+     2,
+     "",
+     false,
      "pintorel: missing value after '--unit'\n" + Kokeile},
-    {"ArvoLipulle", {"--cm=1", "--calc", "1"}, 2, "", false,
+    {"ArvoLipulle",
+     {"--cm=1", "--calc", "1"},
+     2,
+     "",
+     false,
      "pintorel: unexpected value after '--cm'\n" + Kokeile},
-    {"YlimaarainenArgumentti", {"--calc", "1", "2"}, 2, "", false, "pintorel: unexpected argument '2'\n" + Kokeile},
-    {"TuntematonYksikko", {"--unit", "furlong", "--calc", "1"}, 2, "", false,
+    {"YlimaarainenArgumentti",
+     {"--calc", "1", "2"},
+     2,
+     "",
+     false,
+     "pintorel: unexpected argument '2'\n" + Kokeile},
+    {"TuntematonYksikko",
+     {"--unit", "furlong", "--calc", "1"},
+     2,
+     "",
+     false,
      "pintorel: unknown unit 'furlong'\n" + Kokeile},
-    {"TuntematonLokaali", {"--locale", "xx_YY", "--calc", "1"}, 2, "", false,
+    {"TuntematonLokaali",
+     {"--locale", "xx_YY", "--calc", "1"},
+     2,
+     "",
+     false,
      "pintorel: unknown locale 'xx_YY'\n" + Kokeile},
-    {"TuntematonAlue", {"--locale=fi_XX", "--calc", "1"}, 2, "", false,
+    {"TuntematonAlue",
+     {"--locale=fi_XX", "--calc", "1"},
+     2,
+     "",
+     false,
      "pintorel: unknown locale 'fi_XX'\n" + Kokeile},
     {"EiLaskua", {"--cm"}, 2, "", false, "pintorel: missing --calc KEYS\n" + Kokeile},
+    // An error in the keys is not a usage error: it offers no help.
+    {"TuntematonYksikkoAaltosulkeissa",
+     {"--calc", "1+{furlong}2="},
+     2,
+     "",
+     false,
+     "pintorel: unknown unit 'furlong' in keys\n"},
+    {"TyhjatAaltosulkeet", {"--calc", "1{}"}, 2, "", false, "pintorel: unknown unit '' in keys\n"},
+    {"SulkematonAaltosulje", {"--calc", "1+{mm"}, 2, "", false, "pintorel: unclosed '{' in keys\n"},
 };
 
 [[maybe_unused]] std::ostream& operator<<(std::ostream& os, const KomentoriviRivi& r) { return os << r.nimi; }
 
-class Komentorivi : public testing::TestWithParam<KomentoriviRivi> {};
-TEST_P(Komentorivi, TulosteJaTila) {
+class KomentoriviTesti : public testing::TestWithParam<KomentoriviRivi> {};
+TEST_P(KomentoriviTesti, TulosteJaTila) {
     const KomentoriviRivi& r = GetParam();
     const Ajo ajo = Suorita(r.argumentit);
     EXPECT_EQ(ajo.tila, r.tila);
@@ -215,7 +256,7 @@ TEST_P(Komentorivi, TulosteJaTila) {
     EXPECT_EQ(ajo.virheet, r.virheet);
     EXPECT_TRUE(ajo.kotiKoskematon) << "no preferences are written";
 }
-INSTANTIATE_TEST_SUITE_P(Rivit, Komentorivi, testing::ValuesIn(komentorivit),
+INSTANTIATE_TEST_SUITE_P(Rivit, KomentoriviTesti, testing::ValuesIn(Komentorivit),
                          [](const auto& tieto) { return std::string(tieto.param.nimi); });
 
 // Qt's own options reach the window: the platform named on the command line,

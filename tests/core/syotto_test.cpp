@@ -57,7 +57,7 @@ struct NappainRivi {
     std::int64_t valaytetty; // the cell darkened after the last key
 };
 
-const NappainRivi nappaimet[] = {
+const NappainRivi Nappaimet[] = {
     {"PicaErotinOnP", 3, "3.", "3p", 2},
     {"PicaToinenErotinOnErotin", 3, "3..5", "3p.5", 14},
     {"PicaKirjainJaaPicaksi", 3, "3p", "3p", 2},
@@ -75,8 +75,8 @@ const NappainRivi nappaimet[] = {
     {"KirjainEiValayta", 0, "5x", "5x", 14},
 };
 
-class Nappaimisto : public testiapu::ErotinTaulukko<NappainRivi>, protected SyottoPohja {};
-TEST_P(Nappaimisto, KenttaJaValaytys) {
+class NappaimetTesti : public testiapu::ErotinTesti<NappainRivi>, protected SyottoPohja {};
+TEST_P(NappaimetTesti, KenttaJaValaytys) {
     Aloita(R().yksikko);
     Kirjoita(L(R().nappaimet));
     EXPECT_EQ(kentta.Teksti(), L(R().kentta));
@@ -84,7 +84,7 @@ TEST_P(Nappaimisto, KenttaJaValaytys) {
     EXPECT_TRUE(nappaimisto.Tummennetaan);
     EXPECT_EQ(ajastimet, static_cast<int>(std::string_view(R().nappaimet).size()));
 }
-ERO_TAULUKKO(Nappaimisto, nappaimet);
+ERO_TAULUKKO(NappaimetTesti, Nappaimet);
 
 class SyottoTesti : public testing::Test, protected SyottoPohja {};
 
@@ -93,7 +93,7 @@ TEST_F(SyottoTesti, JakoMurtoluvussaValayttaaMolemmatJaJakaa) {
     Kirjoita("3/");
     EXPECT_EQ(valaytykset, (std::vector<std::int64_t>{19, 1, 7}));
     ASSERT_EQ(laskuri.Tapahtumat().size(), 2u);
-    EXPECT_EQ(laskuri.Tapahtumat()[1].MatemaattinenMerkki, 4);
+    EXPECT_EQ(laskuri.Tapahtumat()[1].MatemaattinenMerkki, MerkkiJako);
 }
 
 TEST_F(SyottoTesti, PicanErotinNakyyPaneeleissaHeti) {
@@ -144,7 +144,7 @@ struct KlikkiRivi {
     const char* kentta;
 };
 
-const KlikkiRivi klikit[] = {
+const KlikkiRivi Klikit[] = {
     {"PicaNappain", 3, {"3", "Pica", "6"}, "3p6"},
     {"PicaToistamiseenLisaaErottimen", 3, {"3", "Pica", "6", "Pica"}, "3p6."},
     {"PicaTyhjaanPisteosaanNolla", 3, {"3", "Pica", "Pica"}, "3p0."},
@@ -162,21 +162,21 @@ const KlikkiRivi klikit[] = {
     {"OperaattoriTyhjentaa", 0, {"1", "+"}, ""},
 };
 
-class Klikit : public testing::TestWithParam<std::tuple<KlikkiRivi, std::string>>,
-               protected SyottoPohja {
+class KlikitTesti : public testing::TestWithParam<std::tuple<KlikkiRivi, std::string>>,
+                    protected SyottoPohja {
 protected:
     void SetUp() override { kiinni.emplace(std::get<1>(GetParam())); }
     void TearDown() override { kiinni.reset(); }
     std::optional<testiapu::ErotinKiinni> kiinni;
 };
 
-TEST_P(Klikit, Kentta) {
+TEST_P(KlikitTesti, Kentta) {
     const auto& [r, erotin] = GetParam();
     Aloita(r.yksikko);
     for (const char* nimi : r.klikit) saannot.NumeroNappis_MouseUp(testiapu::Lokalisoi(nimi, erotin));
     EXPECT_EQ(kentta.Teksti(), testiapu::Lokalisoi(r.kentta, erotin));
 }
-ERO_TAULUKKO(Klikit, klikit);
+ERO_TAULUKKO(KlikitTesti, Klikit);
 
 TEST_F(SyottoTesti, HiirenNostoVaalentaaJaAjaaLaskimen) {
     Aloita(0);

@@ -5,7 +5,7 @@
 namespace {
 
 using testiapu::operator<<;
-using testiapu::ErotinTaulukko;
+using testiapu::ErotinTesti;
 
 // A value typed in one unit, and what the entry holds in every unit. The typed
 // text uses "." for the decimal separator and is localised per run.
@@ -22,23 +22,24 @@ struct ArvoRivi {
     const char* fraktaalituuma;
 };
 
-const ArvoRivi arvot[] = {
+const ArvoRivi Arvot[] = {
     {"TuumatMillimetreina", "1.5", 0, 10, 1.5, 1.5, 38.099999999999994, 108.00000000238109, "9p0",
      "1\"1/2"},
     {"PicatekstiTallentuuSellaisenaan", "3p6", 3, 10, 3.5, 0.583333337007874, 14.816666760000002,
      42, "3p6", "\"75/128"},
-    {"PicaIlmanPKirjainta", "3", 3, 10, 3, 0.50000000314960635, 12.700000080000002, 36, "3", "\"1/2"},
-    {"MurtolukuSievennetaanMuttaEiLasketaUudelleen", "1\"4|8", 4, 10, 1.5, 1.5,
-     38.099999999999994, 108.00000000238109, "9p0", "1\"1/2"},
+    {"PicaIlmanPKirjainta", "3", 3, 10, 3, 0.50000000314960635, 12.700000080000002, 36, "3",
+     "\"1/2"},
+    {"MurtolukuSievennetaanMuttaEiLasketaUudelleen", "1\"4|8", 4, 10, 1.5, 1.5, 38.099999999999994,
+     108.00000000238109, "9p0", "1\"1/2"},
     {"MillimetritKertoimellaKymmenen", "5", 1, 10, 5, 0.19685039370078738, 5, 14.173228346769173,
      "1p2.1732", "\"25/128"},
     {"SenttimetritKertoimellaYksi", "5", 1, 1, 5, 1.9685039370078741, 5, 141.73228346769173,
      "11p9.7323", "1\"31/32"},
 };
 
-using Tapahtuma = ErotinTaulukko<ArvoRivi>;
+using TapahtumaTesti = ErotinTesti<ArvoRivi>;
 
-TEST_P(Tapahtuma, ArvoKaikissaYksikoissa) {
+TEST_P(TapahtumaTesti, ArvoKaikissaYksikoissa) {
     TapahtumaLuokka e;
     e.SyotaArvo(L(R().teksti), R().yksikko, R().kerroin);
     EXPECT_EQ(e.Status, TilaArvo);
@@ -49,10 +50,10 @@ TEST_P(Tapahtuma, ArvoKaikissaYksikoissa) {
     EXPECT_EQ(e.Pica, L(R().pica));
     EXPECT_EQ(e.Fraktaalituuma, R().fraktaalituuma);
     EXPECT_EQ(e.LaskunaikainenSenttiMillikerroin, R().kerroin);
-    EXPECT_EQ(e.MatemaattinenMerkki, 0);
+    EXPECT_EQ(e.MatemaattinenMerkki, MerkkiYhtasuuri);
 }
 
-ERO_TAULUKKO(Tapahtuma, arvot);
+ERO_TAULUKKO(TapahtumaTesti, Arvot);
 
 TEST(TapahtumaLuokka, NumeroTekstiyksikossaAsettaaVainLuvunJaKertoimen) {
     TapahtumaLuokka e;
@@ -80,7 +81,7 @@ TEST(TapahtumaLuokka, Operaattorit) {
         {"*", 1, TilaOperaattori, MerkkiKerto, 1},
         {"/", 1, TilaOperaattori, MerkkiJako, 1},
         // Anything else leaves the entry as it was.
-        {"x", 10, TilaArvo, 0, 0},
+        {"x", 10, TilaArvo, MerkkiYhtasuuri, 0},
     };
     for (const auto& r : rivit) {
         SCOPED_TRACE(r.symboli);

@@ -49,7 +49,7 @@ inline std::string Lokalisoi(std::string_view teksti, std::string_view erotin) {
 
 // A table test whose parameter is (row, separator).
 template <class Rivi>
-class ErotinTaulukko : public testing::TestWithParam<std::tuple<Rivi, std::string>> {
+class ErotinTesti : public testing::TestWithParam<std::tuple<Rivi, std::string>> {
 protected:
     void SetUp() override { kiinni.emplace(Erotin()); }
     void TearDown() override { kiinni.reset(); }

@@ -19,9 +19,9 @@ void PrintTo(const Rivi& r, std::ostream* os) {
     *os << r.nimi;
 }
 
-class GradienttiRivi : public testing::TestWithParam<Rivi> {};
+class GradienttiTesti : public testing::TestWithParam<Rivi> {};
 
-TEST_P(GradienttiRivi, HasItsColourAcrossTheWholeWidth) {
+TEST_P(GradienttiTesti, HasItsColourAcrossTheWholeWidth) {
     const Rivi& r = GetParam();
     const QImage kuva = kiinteat::CreateGradient(r.leveys, r.korkeus, QColor(r.yla), QColor(r.ala));
     ASSERT_EQ(kuva.size(), QSize(r.leveys, r.korkeus));
@@ -31,7 +31,7 @@ TEST_P(GradienttiRivi, HasItsColourAcrossTheWholeWidth) {
             << "x " << x << " got " << std::hex << kuva.pixel(x, r.rivi);
 }
 
-const Rivi rivit[] = {
+const Rivi Rivit[] = {
     {"TopRowIsTopColour", 10, 10, 0x000000, 0xFFFFFF, 0, 0x000000},
     {"ChannelsAreCutNotRounded", 10, 10, 0x000000, 0xFFFFFF, 1, 0x191919},
     {"LastRowIsOneStepShort", 10, 10, 0x000000, 0xFFFFFF, 9, 0xE5E5E5},
@@ -40,7 +40,7 @@ const Rivi rivit[] = {
     {"PanelFaceBottom", 201, 32, 0xDBDCDD, 0xC1C2C3, 31, 0xC1C2C3},
     {"HeightOneIsTopColour", 4, 1, 0x102030, 0xFFFFFF, 0, 0x102030},
 };
-INSTANTIATE_TEST_SUITE_P(CreateGradient, GradienttiRivi, testing::ValuesIn(rivit),
+INSTANTIATE_TEST_SUITE_P(CreateGradient, GradienttiTesti, testing::ValuesIn(Rivit),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
 TEST(CreateGradient, UsesOnlyTheColourChannels) {

@@ -14,17 +14,17 @@
 namespace {
 
 // The controls as the window lays them out with all five panels shown and the tape open.
-const QRect kKangas0(20, 32, 203, 34);
-const QRect kKangas4(20, 176, 203, 34);
-const QRect kNappis(20, 229, 203, 296);
-const QRect kLista(266, 65, 200, 457);
-const QRect kOtsikko(261, 32, 200, 20);
+const QRect Kangas0(20, 32, 203, 34);
+const QRect Kangas4(20, 176, 203, 34);
+const QRect Nappis(20, 229, 203, 296);
+const QRect Lista(266, 65, 200, 457);
+const QRect Otsikko(261, 32, 200, 20);
 
 QImage Tausta(double savy) {
     QImage kuva(496, 547, QImage::Format_ARGB32_Premultiplied);
     kuva.fill(Qt::white);
     QPainter g(&kuva);
-    PiirraIkkunanTausta(g, kuva.size(), savy, kKangas0, kKangas4, kNappis, kLista, kOtsikko);
+    PiirraIkkunanTausta(g, kuva.size(), savy, Kangas0, Kangas4, Nappis, Lista, Otsikko);
     return kuva;
 }
 
@@ -44,9 +44,9 @@ void PrintTo(const Kohta& k, std::ostream* os) {
     *os << k.nimi;
 }
 
-class IkkunanTausta : public testing::TestWithParam<Kohta> {};
+class IkkunanTaustaTesti : public testing::TestWithParam<Kohta> {};
 
-TEST_P(IkkunanTausta, PlatesEndWhereTheyShould) {
+TEST_P(IkkunanTaustaTesti, PlatesEndWhereTheyShould) {
     const Kohta& k = GetParam();
     QColor pesu = Hsv(0, 0.5, 1);
     pesu.setAlpha(35);
@@ -56,7 +56,7 @@ TEST_P(IkkunanTausta, PlatesEndWhereTheyShould) {
     EXPECT_TRUE(Lahella(saatu, odotettu, 2)) << std::hex << saatu << " vs " << odotettu;
 }
 
-const Kohta kohdat[] = {
+const Kohta Kohdat[] = {
     {"WashBetweenColumns", {240, 300}, false},   {"PanelPlateLeftEdge", {12, 100}, true},
     {"LeftOfPanelPlate", {11, 100}, false},      {"PanelPlateTopEdge", {100, 24}, true},
     {"AbovePanelPlate", {100, 23}, false},       {"PanelPlateBottomRow", {100, 217}, true},
@@ -67,7 +67,7 @@ const Kohta kohdat[] = {
     {"LeftOfTapePlate", {257, 300}, false},      {"TapePlateRightEdge", {473, 300}, true},
     {"RightOfTapePlate", {474, 300}, false},     {"TapePlateBottomRow", {300, 529}, true},
 };
-INSTANTIATE_TEST_SUITE_P(PiirraIkkunanTausta, IkkunanTausta, testing::ValuesIn(kohdat),
+INSTANTIATE_TEST_SUITE_P(PiirraIkkunanTausta, IkkunanTaustaTesti, testing::ValuesIn(Kohdat),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
 TEST(PiirraIkkunanTaustaSavy, WashFollowsTheHueRoundTheCircle) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-class NappaimistoTest : public testing::Test {
+class NappaimistoTesti : public testing::Test {
 protected:
     void SetUp() override { nappis.resize(203, 296); }
 
@@ -36,10 +36,10 @@ void PrintTo(const Tummennus& t, std::ostream* os) {
     *os << t.nimi;
 }
 
-class NappaimistoTummennus : public NappaimistoTest,
-                             public testing::WithParamInterface<Tummennus> {};
+class NappaimistoTummennusTesti : public NappaimistoTesti,
+                                  public testing::WithParamInterface<Tummennus> {};
 
-TEST_P(NappaimistoTummennus, DarkensTheWholeLiveKeyOnly) {
+TEST_P(NappaimistoTummennusTesti, DarkensTheWholeLiveKeyOnly) {
     const Tummennus& t = GetParam();
     tila.FraktaalipainikeNakyy = t.fraktaali;
     tila.PicapainikeNakyy = t.pica;
@@ -53,7 +53,7 @@ TEST_P(NappaimistoTummennus, DarkensTheWholeLiveKeyOnly) {
         EXPECT_EQ(jalkeen, ennen);
 }
 
-const Tummennus tummennukset[] = {
+const Tummennus Tummennukset[] = {
     {"Digit8", 10, false, false, {65, 110}, true},
     {"NotTheNeighbour", 10, false, false, {15, 110}, false},
     {"EnterByUpperCell", 20, false, false, {175, 215}, true},
@@ -67,7 +67,7 @@ const Tummennus tummennukset[] = {
     {"NoCell", 0, false, false, {65, 110}, false},
     {"UnknownName", -1, false, false, {65, 110}, false},
 };
-INSTANTIATE_TEST_SUITE_P(NumeroNappain, NappaimistoTummennus, testing::ValuesIn(tummennukset),
+INSTANTIATE_TEST_SUITE_P(NumeroNappain, NappaimistoTummennusTesti, testing::ValuesIn(Tummennukset),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
 struct Elavyys {
@@ -83,9 +83,10 @@ void PrintTo(const Elavyys& e, std::ostream* os) {
     *os << e.nimi;
 }
 
-class NappaimistoElavyys : public NappaimistoTest, public testing::WithParamInterface<Elavyys> {};
+class NappaimistoElavyysTesti : public NappaimistoTesti,
+                                public testing::WithParamInterface<Elavyys> {};
 
-TEST_P(NappaimistoElavyys, GreyKeysAreBareOutlines) {
+TEST_P(NappaimistoElavyysTesti, GreyKeysAreBareOutlines) {
     const Elavyys& e = GetParam();
     tila.FraktaalipainikeNakyy = e.fraktaali;
     tila.PicapainikeNakyy = e.pica;
@@ -105,16 +106,16 @@ TEST_P(NappaimistoElavyys, GreyKeysAreBareOutlines) {
 }
 
 // The outline of a live key covers rows 2..4, a grey one rows 4..6.
-const Elavyys elavyydet[] = {
+const Elavyys Elavyydet[] = {
     {"GreyPica", false, false, {60, 12}, {75, 2}, {75, 5}, false},
     {"LivePica", false, true, {60, 12}, {75, 2}, {75, 5}, true},
     {"GreyFraction", false, false, {12, 25}, {25, 2}, {25, 5}, false},
     {"LiveFraction", true, false, {12, 25}, {25, 2}, {25, 5}, true},
 };
-INSTANTIATE_TEST_SUITE_P(NumeroNappain, NappaimistoElavyys, testing::ValuesIn(elavyydet),
+INSTANTIATE_TEST_SUITE_P(NumeroNappain, NappaimistoElavyysTesti, testing::ValuesIn(Elavyydet),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
-TEST_F(NappaimistoTest, PressDarkensTheCellUnderThePointer) {
+TEST_F(NappaimistoTesti, PressDarkensTheCellUnderThePointer) {
     nappis.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&nappis));
     std::optional<QPoint> vapautus;
@@ -135,7 +136,7 @@ TEST_F(NappaimistoTest, PressDarkensTheCellUnderThePointer) {
     EXPECT_EQ(jalkeen.pixel(15, 110), ennen.pixel(15, 110));
 }
 
-TEST_F(NappaimistoTest, PressOnABoundaryStillClaimsTheClick) {
+TEST_F(NappaimistoTesti, PressOnABoundaryStillClaimsTheClick) {
     nappis.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&nappis));
     bool vapautettu = false;
@@ -146,7 +147,7 @@ TEST_F(NappaimistoTest, PressOnABoundaryStillClaimsTheClick) {
     EXPECT_TRUE(tila.Tummennetaan);
 }
 
-TEST_F(NappaimistoTest, DecimalKeyTakesTheLocaleSeparatorAtOpening) {
+TEST_F(NappaimistoTesti, DecimalKeyTakesTheLocaleSeparatorAtOpening) {
     numeroteksti::AsetaErotinLahde([] { return std::string(","); });
     nappis.Alkuasetukset();
     numeroteksti::AsetaErotinLahde(nullptr);

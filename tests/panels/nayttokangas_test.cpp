@@ -14,17 +14,17 @@
 
 namespace {
 
-constexpr int kLeveys = 203;
-constexpr int kKorkeus = 34;
-constexpr double kSavy = 0.6;
+constexpr int Leveys = 203;
+constexpr int Korkeus = 34;
+constexpr double Savy = 0.6;
 
-class NayttoKangasTest : public testing::Test {
+class NayttoKangasTesti : public testing::Test {
 protected:
     void SetUp() override {
         malli.OmaIdentiteetti = 0;
         malli.SyotaLuku(2.5, 0, 10);
-        paneeli.resize(kLeveys, kKorkeus);
-        paneeli.VariSavy = kSavy;
+        paneeli.resize(Leveys, Korkeus);
+        paneeli.VariSavy = Savy;
         paneeli.SovelluksenKerroin = [this] { return kerroin; };
         paneeli.AsetaMalli(&malli);
     }
@@ -34,7 +34,7 @@ protected:
     NayttoKangasLuokka paneeli;
 };
 
-TEST_F(NayttoKangasTest, PaintsNothingBeforeItsOpening) {
+TEST_F(NayttoKangasTesti, PaintsNothingBeforeItsOpening) {
     const QImage ennen = Renderoi(paneeli);
     for (int y = 0; y < ennen.height(); ++y)
         for (int x = 0; x < ennen.width(); ++x)
@@ -43,7 +43,7 @@ TEST_F(NayttoKangasTest, PaintsNothingBeforeItsOpening) {
     EXPECT_EQ(qAlpha(Renderoi(paneeli).pixel(100, 17)), 255);
 }
 
-TEST_F(NayttoKangasTest, OpeningRestoresTheDefaultFonts) {
+TEST_F(NayttoKangasTesti, OpeningRestoresTheDefaultFonts) {
     paneeli.LukufontinKoko = 40;
     paneeli.Laatufontti = QStringLiteral("Courier");
     paneeli.Avaa();
@@ -65,9 +65,9 @@ void PrintTo(const Tila& t, std::ostream* os) {
     *os << t.nimi;
 }
 
-class NayttoKangasTila : public NayttoKangasTest, public testing::WithParamInterface<Tila> {};
+class NayttoKangasTilaTesti : public NayttoKangasTesti, public testing::WithParamInterface<Tila> {};
 
-TEST_P(NayttoKangasTila, DrawsItsBorderAndBackground) {
+TEST_P(NayttoKangasTilaTesti, DrawsItsBorderAndBackground) {
     const Tila& t = GetParam();
     malli.Aktiivinen = t.aktiivinen;
     paneeli.SyottokentallaOnFocus = t.fokus;
@@ -75,42 +75,41 @@ TEST_P(NayttoKangasTila, DrawsItsBorderAndBackground) {
     const QImage kuva = Renderoi(paneeli);
     // The 1-pixel border lies on the outermost pixels on all four sides.
     for (const QPoint p :
-         {QPoint(101, 0), QPoint(101, kKorkeus - 1), QPoint(0, 17), QPoint(kLeveys - 1, 17)})
+         {QPoint(101, 0), QPoint(101, Korkeus - 1), QPoint(0, 17), QPoint(Leveys - 1, 17)})
         EXPECT_EQ(kuva.pixel(p), t.reuna.rgb()) << p.x() << "," << p.y();
     EXPECT_EQ(kuva.pixel(5, 1), t.yla.rgb());
     // The last row stops one gradient step short of the bottom colour.
-    EXPECT_TRUE(Lahella(kuva.pixel(5, kKorkeus - 2), t.ala.rgb(), 3));
+    EXPECT_TRUE(Lahella(kuva.pixel(5, Korkeus - 2), t.ala.rgb(), 3));
 }
 
-const Tila tilat[] = {
+const Tila Tilat[] = {
     {"Inactive", false, false, Vari(0x646565), Vari(0xDBDCDD), Vari(0xC1C2C3)},
     {"InactiveIgnoresFocus", false, true, Vari(0x646565), Vari(0xDBDCDD), Vari(0xC1C2C3)},
-    {"ActiveBorderInHue", true, false, Hsv(kSavy, 0.8, 1), Vari(0xDBDCDD), Vari(0xC1C2C3)},
-    {"ActiveWithFocusTinted", true, true, Hsv(kSavy, 0.8, 1), Hsv(kSavy, 0.2, 1),
-     Hsv(kSavy, 0.5, 1)},
+    {"ActiveBorderInHue", true, false, Hsv(Savy, 0.8, 1), Vari(0xDBDCDD), Vari(0xC1C2C3)},
+    {"ActiveWithFocusTinted", true, true, Hsv(Savy, 0.8, 1), Hsv(Savy, 0.2, 1), Hsv(Savy, 0.5, 1)},
 };
-INSTANTIATE_TEST_SUITE_P(NayttoKangas, NayttoKangasTila, testing::ValuesIn(tilat),
+INSTANTIATE_TEST_SUITE_P(NayttoKangas, NayttoKangasTilaTesti, testing::ValuesIn(Tilat),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
-TEST_F(NayttoKangasTest, TextsSitRightAlignedOnTheirBaselines) {
+TEST_F(NayttoKangasTesti, TextsSitRightAlignedOnTheirBaselines) {
     paneeli.Avaa();
     const QImage kuva = Renderoi(paneeli);
     // "decimal inch" and "2.5" have no descenders: their ink ends on the row
     // above each baseline (11 and 24), 2 pixels from the right edge.
-    const QRect nimike = Muste(kuva.copy(0, 0, kLeveys, 12));
-    const QRect arvo = Muste(kuva.copy(0, 12, kLeveys, kKorkeus - 12)).translated(0, 12);
+    const QRect nimike = Muste(kuva.copy(0, 0, Leveys, 12));
+    const QRect arvo = Muste(kuva.copy(0, 12, Leveys, Korkeus - 12)).translated(0, 12);
     ASSERT_TRUE(nimike.isValid());
     ASSERT_TRUE(arvo.isValid());
     EXPECT_EQ(nimike.bottom(), 10);
     EXPECT_EQ(arvo.bottom(), 23);
     for (const QRect& r : {nimike, arvo}) {
-        EXPECT_LE(r.right(), kLeveys - 3);
-        EXPECT_GE(r.right(), kLeveys - 6);
+        EXPECT_LE(r.right(), Leveys - 3);
+        EXPECT_GE(r.right(), Leveys - 6);
     }
     EXPECT_GT(nimike.width(), arvo.width());
 }
 
-TEST_F(NayttoKangasTest, TextsComeFromTheModel) {
+TEST_F(NayttoKangasTesti, TextsComeFromTheModel) {
     EXPECT_EQ(paneeli.ArvoTeksti(), QStringLiteral("2.5"));
     EXPECT_EQ(paneeli.NimikeTeksti(), QStringLiteral("decimal inch"));
     malli.SyotaLuku(0.0, 0, 10);
@@ -124,14 +123,14 @@ TEST_F(NayttoKangasTest, TextsComeFromTheModel) {
     EXPECT_EQ(paneeli.NimikeTeksti(), QStringLiteral("pica"));
 }
 
-TEST_F(NayttoKangasTest, CmLabelFollowsTheApplicationFactor) {
+TEST_F(NayttoKangasTesti, CmLabelFollowsTheApplicationFactor) {
     malli.OmaIdentiteetti = 1;
     EXPECT_EQ(paneeli.NimikeTeksti(), QStringLiteral("mm"));
     kerroin = 1;
     EXPECT_EQ(paneeli.NimikeTeksti(), QStringLiteral("cm"));
 }
 
-TEST_F(NayttoKangasTest, PanelOutsideTheUnitsDrawsNoText) {
+TEST_F(NayttoKangasTesti, PanelOutsideTheUnitsDrawsNoText) {
     malli.OmaIdentiteetti = 7;
     paneeli.Avaa();
     EXPECT_FALSE(Muste(Renderoi(paneeli)).isValid());
@@ -139,7 +138,7 @@ TEST_F(NayttoKangasTest, PanelOutsideTheUnitsDrawsNoText) {
 
 // Offscreen there is no accessibility bridge, so Qt drops the change events
 // before any handler sees them; the interface itself is what tools query.
-TEST_F(NayttoKangasTest, AssistiveToolsReadTheLabelAndValueAsDrawn) {
+TEST_F(NayttoKangasTesti, AssistiveToolsReadTheLabelAndValueAsDrawn) {
     QAccessibleInterface* liittyma = QAccessible::queryAccessibleInterface(&paneeli);
     ASSERT_NE(liittyma, nullptr);
     EXPECT_EQ(liittyma->role(), QAccessible::RadioButton);

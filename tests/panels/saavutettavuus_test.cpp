@@ -19,7 +19,7 @@ namespace {
 
 // --- Keypad ---
 
-class NappaimistonSaavutettavuus : public testing::Test {
+class NappaimistonSaavutettavuusTesti : public testing::Test {
 protected:
     void SetUp() override {
         nappis.resize(203, 296);
@@ -40,7 +40,7 @@ struct Odotus {
 };
 
 // In reading order, as the children come.
-const Odotus nappaimet[] = {
+const Odotus Nappaimet[] = {
     {"fraction", 1, nullptr},
     {"pica", 2, nullptr},
     {"clear", 5, nullptr},
@@ -63,13 +63,13 @@ const Odotus nappaimet[] = {
     {"decimal separator", 23, ","},
 };
 
-TEST_F(NappaimistonSaavutettavuus, KeypadIsAGroupOfNamedButtons) {
+TEST_F(NappaimistonSaavutettavuusTesti, KeypadIsAGroupOfNamedButtons) {
     tila.Desimaalimerkki = ",";
     EXPECT_EQ(liittyma->role(), QAccessible::Grouping);
     EXPECT_EQ(liittyma->text(QAccessible::Name), QStringLiteral("Keypad"));
-    ASSERT_EQ(liittyma->childCount(), static_cast<int>(std::size(nappaimet)));
+    ASSERT_EQ(liittyma->childCount(), static_cast<int>(std::size(Nappaimet)));
     for (int i = 0; i < liittyma->childCount(); ++i) {
-        const Odotus& n = nappaimet[i];
+        const Odotus& n = Nappaimet[i];
         SCOPED_TRACE(n.nimi);
         QAccessibleInterface* lapsi = Nappain(i);
         ASSERT_NE(lapsi, nullptr);
@@ -92,7 +92,7 @@ TEST_F(NappaimistonSaavutettavuus, KeypadIsAGroupOfNamedButtons) {
     EXPECT_NEAR(Nappain(18)->rect().width(), Nappain(17)->rect().width() * 2, 1);
 }
 
-TEST_F(NappaimistonSaavutettavuus, PressActsAsAClickOnTheKey) {
+TEST_F(NappaimistonSaavutettavuusTesti, PressActsAsAClickOnTheKey) {
     tila.FraktaalipainikeNakyy = true;
     tila.PicapainikeNakyy = true;
     std::optional<std::int64_t> vapautettu;
@@ -102,7 +102,7 @@ TEST_F(NappaimistonSaavutettavuus, PressActsAsAClickOnTheKey) {
         painettuna = tila.PainettuRuutu;
     };
     for (int i = 0; i < liittyma->childCount(); ++i) {
-        const Odotus& n = nappaimet[i];
+        const Odotus& n = Nappaimet[i];
         SCOPED_TRACE(n.nimi);
         vapautettu.reset();
         QAccessibleActionInterface* toiminnot = Nappain(i)->actionInterface();
@@ -115,7 +115,7 @@ TEST_F(NappaimistonSaavutettavuus, PressActsAsAClickOnTheKey) {
     }
 }
 
-TEST_F(NappaimistonSaavutettavuus, GreyKeysAreDisabledAndOfferNoPress) {
+TEST_F(NappaimistonSaavutettavuusTesti, GreyKeysAreDisabledAndOfferNoPress) {
     bool vapautettu = false;
     nappis.MouseUp = [&](QPoint) { vapautettu = true; };
     struct Tila {
@@ -135,7 +135,7 @@ TEST_F(NappaimistonSaavutettavuus, GreyKeysAreDisabledAndOfferNoPress) {
     EXPECT_FALSE(vapautettu);
 }
 
-TEST_F(NappaimistonSaavutettavuus, DarkenedKeyReadsAsPressed) {
+TEST_F(NappaimistonSaavutettavuusTesti, DarkenedKeyReadsAsPressed) {
     tila.Tummennetaan = true;
     tila.PainettuRuutu = 24; // the lower half of the enter key
     EXPECT_TRUE(Nappain(17)->state().pressed);
@@ -146,7 +146,7 @@ TEST_F(NappaimistonSaavutettavuus, DarkenedKeyReadsAsPressed) {
 
 // --- Display panels ---
 
-class PaneelinSaavutettavuus : public testing::Test {
+class PaneelinSaavutettavuusTesti : public testing::Test {
 protected:
     void SetUp() override {
         paneeli.resize(203, 34);
@@ -162,7 +162,7 @@ protected:
     QAccessibleInterface* liittyma = nullptr;
 };
 
-TEST_F(PaneelinSaavutettavuus, ActivePanelIsTheCheckedRadioButton) {
+TEST_F(PaneelinSaavutettavuusTesti, ActivePanelIsTheCheckedRadioButton) {
     EXPECT_EQ(liittyma->role(), QAccessible::RadioButton);
     EXPECT_EQ(liittyma->text(QAccessible::Name), QStringLiteral("pt"));
     EXPECT_TRUE(liittyma->state().checkable);
@@ -173,7 +173,7 @@ TEST_F(PaneelinSaavutettavuus, ActivePanelIsTheCheckedRadioButton) {
 
 // Offscreen Qt drops change events before any handler sees them; what the
 // bridge needs to forward a value change is a value interface on the panel.
-TEST_F(PaneelinSaavutettavuus, ValueInterfaceReadsTheValueAsANumber) {
+TEST_F(PaneelinSaavutettavuusTesti, ValueInterfaceReadsTheValueAsANumber) {
     ASSERT_NE(liittyma->valueInterface(), nullptr);
     EXPECT_DOUBLE_EQ(liittyma->valueInterface()->currentValue().toDouble(), malli.SyotettyLuku);
     malli.SyotaLuku(42.0, 2, 10);
@@ -182,7 +182,7 @@ TEST_F(PaneelinSaavutettavuus, ValueInterfaceReadsTheValueAsANumber) {
     EXPECT_EQ(liittyma->text(QAccessible::Value), QStringLiteral("42"));
 }
 
-TEST_F(PaneelinSaavutettavuus, NotationPanelsGiveTheirValueAsANumber) {
+TEST_F(PaneelinSaavutettavuusTesti, NotationPanelsGiveTheirValueAsANumber) {
     malli.OmaIdentiteetti = 3;
     malli.SyotaLuku(std::string_view("3p6"), 3, 10);
     EXPECT_DOUBLE_EQ(liittyma->valueInterface()->currentValue().toDouble(), 3.5);
@@ -191,7 +191,7 @@ TEST_F(PaneelinSaavutettavuus, NotationPanelsGiveTheirValueAsANumber) {
     EXPECT_DOUBLE_EQ(liittyma->valueInterface()->currentValue().toDouble(), 1.125);
 }
 
-TEST_F(PaneelinSaavutettavuus, PressActsAsAClick) {
+TEST_F(PaneelinSaavutettavuusTesti, PressActsAsAClick) {
     int painettu = 0;
     paneeli.MouseDown = [&](QPoint) {
         ++painettu;
@@ -214,13 +214,13 @@ TEST(VariryhmanSaavutettavuus, SlidersSwatchesAndCloseButtonAreNamed) {
 
     ryhma.Varimaara->Etuteksti = QStringLiteral("Highlight color");
     ryhma.Varimaara->Varimaara = 45;
-    QAccessibleInterface* swatch = QAccessible::queryAccessibleInterface(ryhma.Varimaara);
-    EXPECT_EQ(swatch->role(), QAccessible::StaticText);
-    EXPECT_EQ(swatch->text(QAccessible::Name), QStringLiteral("Highlight color 45"));
+    QAccessibleInterface* nayte = QAccessible::queryAccessibleInterface(ryhma.Varimaara);
+    EXPECT_EQ(nayte->role(), QAccessible::StaticText);
+    EXPECT_EQ(nayte->text(QAccessible::Name), QStringLiteral("Highlight color 45"));
 
     int suljettu = 0;
-    ryhma.suljin->Painettu = [&] { ++suljettu; };
-    QAccessibleInterface* suljin = QAccessible::queryAccessibleInterface(ryhma.suljin);
+    ryhma.Suljentapainike->Painettu = [&] { ++suljettu; };
+    QAccessibleInterface* suljin = QAccessible::queryAccessibleInterface(ryhma.Suljentapainike);
     EXPECT_EQ(suljin->role(), QAccessible::Button);
     EXPECT_FALSE(suljin->text(QAccessible::Name).isEmpty());
     suljin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

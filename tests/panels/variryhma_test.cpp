@@ -16,7 +16,7 @@ TEST(VariRyhma, ControlsSitInPlace) {
     VariRyhma ryhma;
     EXPECT_EQ(ryhma.size(), QSize(219, 143));
     EXPECT_TRUE(ryhma.title().isEmpty());
-    EXPECT_EQ(ryhma.suljin->geometry(), QRect(197, 6, 18, 18));
+    EXPECT_EQ(ryhma.Suljentapainike->geometry(), QRect(197, 6, 18, 18));
     EXPECT_EQ(ryhma.Varimaara->geometry(), QRect(29, 24, 160, 15));
     EXPECT_EQ(ryhma.Slider1->geometry(), QRect(8, 43, 200, 23));
     EXPECT_EQ(ryhma.Varimaara1->geometry(), QRect(29, 85, 160, 15));
@@ -35,12 +35,12 @@ TEST(VariRyhma, ControlsSitInPlace) {
 }
 
 TEST(Varimaaraluokka, FillsWithTheHueAndCentresItsCaption) {
-    Varimaaraluokka swatch;
-    swatch.resize(160, 15);
-    swatch.Etuteksti = QStringLiteral("Highlight color");
-    swatch.Varimaara = 45;
-    EXPECT_EQ(swatch.Kuvateksti(), QStringLiteral("Highlight color 45"));
-    const QImage kuva = Renderoi(swatch);
+    Varimaaraluokka nayte;
+    nayte.resize(160, 15);
+    nayte.Etuteksti = QStringLiteral("Highlight color");
+    nayte.Varimaara = 45;
+    EXPECT_EQ(nayte.Kuvateksti(), QStringLiteral("Highlight color 45"));
+    const QImage kuva = Renderoi(nayte);
     EXPECT_EQ(kuva.pixel(1, 1), Hsv(0.45, 0.5, 1).rgb());
     EXPECT_EQ(kuva.pixel(158, 13), Hsv(0.45, 0.5, 1).rgb());
     const QRect muste = Muste(kuva);
@@ -51,8 +51,8 @@ TEST(Varimaaraluokka, FillsWithTheHueAndCentresItsCaption) {
     EXPECT_LE(muste.bottom(), 14);
 }
 
-TEST(Suljentapainike, ReleaseCallsPainettu) {
-    Suljentapainike nappi;
+TEST(SuljentapainikeLuokka, ReleaseCallsPainettu) {
+    SuljentapainikeLuokka nappi;
     nappi.resize(18, 18);
     nappi.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&nappi));
@@ -62,8 +62,8 @@ TEST(Suljentapainike, ReleaseCallsPainettu) {
     EXPECT_EQ(painettu, 1);
 }
 
-TEST(Suljentapainike, IsALightCrossOnADarkDisc) {
-    Suljentapainike nappi;
+TEST(SuljentapainikeLuokka, IsALightCrossOnADarkDisc) {
+    SuljentapainikeLuokka nappi;
     nappi.resize(18, 18);
     const QImage kuva = Renderoi(nappi);
     EXPECT_EQ(kuva.pixel(9, 2), Vari(0x555555).rgb());

@@ -19,9 +19,9 @@ struct KopioTapaus {
     friend void PrintTo(const KopioTapaus& t, std::ostream* os) { *os << t.nimi; }
 };
 
-class KopioTeksti : public ::testing::TestWithParam<KopioTapaus> {};
+class KopioTekstiTesti : public ::testing::TestWithParam<KopioTapaus> {};
 
-TEST_P(KopioTeksti, ValueTextByCommandAndUnit) {
+TEST_P(KopioTekstiTesti, ValueTextByCommandAndUnit) {
     const KopioTapaus& t = GetParam();
     nauhatesti::Erotin erotin(t.erotin);
     EXPECT_EQ(NauhanArvoTeksti(QString::fromUtf8(t.solu), t.yksikko, t.kontekstivalikko).toStdString(),
@@ -49,7 +49,7 @@ const KopioTapaus KopioTapaukset[] = {
     {"BlankRowPica", '.', "", 3, false, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taulukko, KopioTeksti, ::testing::ValuesIn(KopioTapaukset),
+INSTANTIATE_TEST_SUITE_P(Taulukko, KopioTekstiTesti, ::testing::ValuesIn(KopioTapaukset),
                          nauhatesti::TapauksenNimi());
 
 TEST(KopioOtsikko, CopyTwoSpacesAndQuotedValue) {

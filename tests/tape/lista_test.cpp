@@ -184,9 +184,9 @@ struct ValikkoTapaus {
     friend void PrintTo(const ValikkoTapaus& t, std::ostream* os) { *os << t.nimi; }
 };
 
-class ListaValikko : public ::testing::TestWithParam<ValikkoTapaus> {};
+class ListaValikkoTesti : public ::testing::TestWithParam<ValikkoTapaus> {};
 
-TEST_P(ListaValikko, CaptionAndCopyOfTheSelectedRow) {
+TEST_P(ListaValikkoTesti, CaptionAndCopyOfTheSelectedRow) {
     const ValikkoTapaus& t = GetParam();
     nauhatesti::Erotin erotin('.');
     Nauha nauha(2);
@@ -223,7 +223,7 @@ const ValikkoTapaus ValikkoTapaukset[] = {
     {"BlankRowCopiesEmpty", 2, 3, "Copy  \"\"", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taulukko, ListaValikko, ::testing::ValuesIn(ValikkoTapaukset),
+INSTANTIATE_TEST_SUITE_P(Taulukko, ListaValikkoTesti, ::testing::ValuesIn(ValikkoTapaukset),
                          nauhatesti::TapauksenNimi());
 
 TEST_F(ListaTesti, NoSelectionOffersNothingAndAStaleCaptionCopiesNothing) {
@@ -257,9 +257,9 @@ struct KohdistusTapaus {
     friend void PrintTo(const KohdistusTapaus& t, std::ostream* os) { *os << t.nimi; }
 };
 
-class Kohdistus : public ::testing::TestWithParam<KohdistusTapaus> {};
+class KohdistusTesti : public ::testing::TestWithParam<KohdistusTapaus> {};
 
-TEST_P(Kohdistus, SeparatorsShareOneX) {
+TEST_P(KohdistusTesti, SeparatorsShareOneX) {
     const KohdistusTapaus& t = GetParam();
     const QFont perus = QApplication::font();
     const QRectF solu(50, 0, 150, 20);
@@ -287,7 +287,7 @@ const KohdistusTapaus KohdistusTapaukset[] = {
     {"PointComma", ',', 2, {"72", "12,5", "0,25", "∞", "*9999,9999", "*-∞"}, 35},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taulukko, Kohdistus, ::testing::ValuesIn(KohdistusTapaukset),
+INSTANTIATE_TEST_SUITE_P(Taulukko, KohdistusTesti, ::testing::ValuesIn(KohdistusTapaukset),
                          nauhatesti::TapauksenNimi());
 
 TEST(KohdistusMuut, OperatorCentredRightOfMiddleNotationsFromTheLeft) {

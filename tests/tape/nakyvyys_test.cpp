@@ -29,12 +29,12 @@ struct LeveysTapaus {
     friend void PrintTo(const LeveysTapaus& t, std::ostream* os) { *os << t.nimi; }
 };
 
-class LeveatArvot : public ::testing::TestWithParam<LeveysTapaus> {};
+class LeveatArvotTesti : public ::testing::TestWithParam<LeveysTapaus> {};
 
 // Typed in points: the widest values of 15 significant digits with and without
 // a fraction, negative, as results (bold) and as plain rows, a long pica and
 // fractional-inch value, and infinity.
-TEST_P(LeveatArvot, EveryDigitShowsInsideItsCell) {
+TEST_P(LeveatArvotTesti, EveryDigitShowsInsideItsCell) {
     const LeveysTapaus& t = GetParam();
     nauhatesti::Erotin erotin('.');
     Nauha nauha(2);
@@ -90,7 +90,7 @@ const LeveysTapaus LeveysTapaukset[] = {
     {"FractionScrolled", 4, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taulukko, LeveatArvot, ::testing::ValuesIn(LeveysTapaukset),
+INSTANTIATE_TEST_SUITE_P(Taulukko, LeveatArvotTesti, ::testing::ValuesIn(LeveysTapaukset),
                          nauhatesti::TapauksenNimi());
 
 // A list of the window's tape height: each value and result appended is in

@@ -46,7 +46,7 @@ struct Dialogit {
     QStringList otsikot;
     QStringList virheet;
 
-    NauhaDialogit Seamit() {
+    NauhaDialogit Saumat() {
         NauhaDialogit d;
         d.tallennusPolku = [this](QWidget*, const QString& nimi, const QString& s) {
             ++kysytty;
@@ -62,7 +62,7 @@ struct Dialogit {
     }
 };
 
-class Tallennus : public ::testing::Test {
+class TallennusTesti : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(kansio.isValid()); }
     QString Polku(const char* nimi) const { return kansio.filePath(QString::fromUtf8(nimi)); }
@@ -82,9 +82,10 @@ struct TallennusTapaus {
     friend void PrintTo(const TallennusTapaus& t, std::ostream* os) { *os << t.nimi; }
 };
 
-class TallennusTavut : public Tallennus, public ::testing::WithParamInterface<TallennusTapaus> {};
+class TallennusTavutTesti : public TallennusTesti,
+                            public ::testing::WithParamInterface<TallennusTapaus> {};
 
-TEST_P(TallennusTavut, FileHoldsExactlyTheTapeRows) {
+TEST_P(TallennusTavutTesti, FileHoldsExactlyTheTapeRows) {
     const TallennusTapaus& t = GetParam();
     Nauha nauha(t.yksikko);
     for (const char* s : t.syotteet) nauha.Syota({s});
@@ -92,7 +93,8 @@ TEST_P(TallennusTavut, FileHoldsExactlyTheTapeRows) {
     // A longer old file must be replaced, not overwritten in place.
     Kirjoita(dialogit.polku, QByteArray(500, 'x'));
 
-    EXPECT_TRUE(TallennaNauha(nullptr, nauha.laskuri, t.yksikko, QString::fromUtf8(t.nimike), dialogit.Seamit()));
+    EXPECT_TRUE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, t.yksikko,
+                                        QString::fromUtf8(t.nimike), dialogit.Saumat()));
     EXPECT_EQ(Lue(dialogit.polku), QByteArray(t.tavut));
     EXPECT_EQ(dialogit.oletusNimi, QStringLiteral("Pintorel ") + QString::fromUtf8(t.nimike) + ".txt");
     EXPECT_TRUE(dialogit.suodatin.startsWith(QStringLiteral("text/plain (*.asc *.ascii ")));
@@ -108,32 +110,32 @@ const TallennusTapaus TallennusTapaukset[] = {
     {"FactorAsEnteredOnInchTape", 0, {"2*", "1.5="}, "Decimal Inch", "\t2\n\xC3\x97\t1.5\n=\t3\n\t\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taulukko, TallennusTavut, ::testing::ValuesIn(TallennusTapaukset),
+INSTANTIATE_TEST_SUITE_P(Taulukko, TallennusTavutTesti, ::testing::ValuesIn(TallennusTapaukset),
                          nauhatesti::TapauksenNimi());
 
-TEST_F(Tallennus, EmptyTapeAsksNothing) {
+TEST_F(TallennusTesti, EmptyTapeAsksNothing) {
     Nauha nauha(2);
     dialogit.polku = Polku("nauha.txt");
-    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_FALSE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Saumat()));
     EXPECT_EQ(dialogit.kysytty, 0);
     EXPECT_FALSE(QFile::exists(dialogit.polku));
 }
 
-TEST_F(Tallennus, CancelWritesNothing) {
+TEST_F(TallennusTesti, CancelWritesNothing) {
     Nauha nauha(2);
     nauha.Syota({"5+"});
     dialogit.polku.clear();
-    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_FALSE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Saumat()));
     EXPECT_EQ(dialogit.kysytty, 1);
     EXPECT_TRUE(QDir(kansio.path()).isEmpty());
     EXPECT_TRUE(dialogit.virheet.isEmpty());
 }
 
-TEST_F(Tallennus, FolderThatDoesNotExistIsReported) {
+TEST_F(TallennusTesti, FolderThatDoesNotExistIsReported) {
     Nauha nauha(2);
     nauha.Syota({"5+"});
     dialogit.polku = Polku("puuttuu/nauha.txt");
-    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_FALSE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Saumat()));
     ASSERT_EQ(dialogit.virheet.size(), 1);
     EXPECT_TRUE(dialogit.virheet.front().contains(dialogit.polku)) << dialogit.virheet.front().toStdString();
 }
@@ -161,7 +163,7 @@ private:
     void (*entinenSignaali)(int) = nullptr;
 };
 
-TEST_F(Tallennus, FailedWriteKeepsTheOldFileAndNamesIt) {
+TEST_F(TallennusTesti, FailedWriteKeepsTheOldFileAndNamesIt) {
     Nauha nauha(2);
     nauha.Syota({"5+", "3=", "100+", "200="});
     dialogit.polku = Polku("vanha.txt");
@@ -170,7 +172,7 @@ TEST_F(Tallennus, FailedWriteKeepsTheOldFileAndNamesIt) {
     bool tulos = true;
     {
         KokoRaja raja(8);
-        tulos = TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit());
+        tulos = TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Saumat());
     }
     EXPECT_FALSE(tulos);
     EXPECT_EQ(Lue(dialogit.polku), QByteArray("vanha\n"));
@@ -203,10 +205,10 @@ private:
     bool onnistui = true;
 };
 
-class LukittuKansio : public Tallennus {
+class LukittuKansioTesti : public TallennusTesti {
 protected:
     void SetUp() override {
-        Tallennus::SetUp();
+        TallennusTesti::SetUp();
         // The unprivileged user must reach the folder and write the file, not the folder.
         ASSERT_EQ(chmod(QFile::encodeName(kansio.path()).constData(), 0755), 0);
         ASSERT_TRUE(QDir(kansio.path()).mkdir(QStringLiteral("lukittu")));
@@ -219,14 +221,14 @@ protected:
     QByteArray Nimi(const char* nimi) const { return QFile::encodeName(Polku(nimi)); }
 };
 
-TEST_F(LukittuKansio, WritableFileIsWrittenInPlace) {
+TEST_F(LukittuKansioTesti, WritableFileIsWrittenInPlace) {
     Nauha nauha(2);
     nauha.Syota({"5+", "3="});
     bool tulos = false;
     {
         TavallisenaKayttajana kayttaja;
         if (!kayttaja.Onnistui()) GTEST_SKIP() << "cannot drop root's rights here";
-        tulos = TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit());
+        tulos = TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Saumat());
     }
     EXPECT_TRUE(tulos);
     EXPECT_TRUE(dialogit.virheet.isEmpty()) << dialogit.virheet.join('\n').toStdString();
@@ -239,7 +241,7 @@ bool OnPutki(const QString& polku) {
     return stat(QFile::encodeName(polku).constData(), &tiedot) == 0 && S_ISFIFO(tiedot.st_mode);
 }
 
-TEST_F(Tallennus, NamedPipeIsWrittenAndStaysAPipe) {
+TEST_F(TallennusTesti, NamedPipeIsWrittenAndStaysAPipe) {
     Nauha nauha(2);
     nauha.Syota({"5+", "3="});
     dialogit.polku = Polku("putki");
@@ -249,7 +251,7 @@ TEST_F(Tallennus, NamedPipeIsWrittenAndStaysAPipe) {
     const int lukija = ::open(QFile::encodeName(dialogit.polku).constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(lukija, 0);
 
-    EXPECT_TRUE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_TRUE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Saumat()));
     char puskuri[256];
     const ssize_t n = ::read(lukija, puskuri, sizeof puskuri);
     ::close(lukija);
@@ -258,13 +260,13 @@ TEST_F(Tallennus, NamedPipeIsWrittenAndStaysAPipe) {
     EXPECT_TRUE(dialogit.virheet.isEmpty()) << dialogit.virheet.join('\n').toStdString();
 }
 
-TEST_F(Tallennus, NamedPipeWithoutReaderFailsAtOnceAndStaysAPipe) {
+TEST_F(TallennusTesti, NamedPipeWithoutReaderFailsAtOnceAndStaysAPipe) {
     Nauha nauha(2);
     nauha.Syota({"5+"});
     dialogit.polku = Polku("putki");
     ASSERT_EQ(mkfifo(QFile::encodeName(dialogit.polku).constData(), 0600), 0);
 
-    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_FALSE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Saumat()));
     EXPECT_TRUE(OnPutki(dialogit.polku));
     ASSERT_EQ(dialogit.virheet.size(), 1);
     EXPECT_TRUE(dialogit.virheet.front().endsWith(QStringLiteral("no program is reading from it")))
@@ -283,13 +285,13 @@ public:
     }
 };
 
-TEST_F(Tallennus, ErrorReportSpeaksTheUsersLanguage) {
+TEST_F(TallennusTesti, ErrorReportSpeaksTheUsersLanguage) {
     Nauha nauha(2);
     nauha.Syota({"5+"});
     dialogit.polku = Polku("puuttuu/nauha.txt");
     Suomi suomi;
     ASSERT_TRUE(QCoreApplication::installTranslator(&suomi));
-    EXPECT_FALSE(TallennaNauha(nullptr, nauha.laskuri, 2, "Pt", dialogit.Seamit()));
+    EXPECT_FALSE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Saumat()));
     QCoreApplication::removeTranslator(&suomi);
     ASSERT_EQ(dialogit.virheet.size(), 1);
     EXPECT_EQ(dialogit.otsikot.front(), QStringLiteral("Nauhan tallennus"));

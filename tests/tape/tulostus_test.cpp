@@ -31,9 +31,9 @@ struct NollaTapaus {
     friend void PrintTo(const NollaTapaus& t, std::ostream* os) { *os << t.nimi; }
 };
 
-class DesimaaliNollat : public ::testing::TestWithParam<NollaTapaus> {};
+class DesimaaliNollatTesti : public ::testing::TestWithParam<NollaTapaus> {};
 
-TEST_P(DesimaaliNollat, PadsOrCutsTheDecimals) {
+TEST_P(DesimaaliNollatTesti, PadsOrCutsTheDecimals) {
     const NollaTapaus& t = GetParam();
     nauhatesti::Erotin erotin(t.erotin);
     EXPECT_EQ(LisaaDesimaaliNollat(QString::fromUtf8(t.teksti), t.maara).toStdString(), t.odotettu);
@@ -58,7 +58,7 @@ const NollaTapaus NollaTapaukset[] = {
     {"DotIsNotTheCommaSeparator", ',', "1.5", 3, "1.5,000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taulukko, DesimaaliNollat, ::testing::ValuesIn(NollaTapaukset),
+INSTANTIATE_TEST_SUITE_P(Taulukko, DesimaaliNollatTesti, ::testing::ValuesIn(NollaTapaukset),
                          nauhatesti::TapauksenNimi());
 
 // ---- page setup text ----
@@ -78,9 +78,9 @@ QPageLayout FullPage() {
     return a;
 }
 
-class Sivuasetus : public ::testing::TestWithParam<AsetusTapaus> {};
+class SivuasetusTesti : public ::testing::TestWithParam<AsetusTapaus> {};
 
-TEST_P(Sivuasetus, TextRoundTrips) {
+TEST_P(SivuasetusTesti, TextRoundTrips) {
     const AsetusTapaus& t = GetParam();
     const QString teksti = SivuasetusTeksti(t.asettelu, QString::fromUtf8(t.tulostin));
     QPageLayout luettu;
@@ -110,7 +110,7 @@ const AsetusTapaus AsetusTapaukset[] = {
     {"FullPageWithMinimumMargins", FullPage(), "pdf"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taulukko, Sivuasetus, ::testing::ValuesIn(AsetusTapaukset),
+INSTANTIATE_TEST_SUITE_P(Taulukko, SivuasetusTesti, ::testing::ValuesIn(AsetusTapaukset),
                          nauhatesti::TapauksenNimi());
 
 TEST(SivuasetusVirheet, MalformedTextIsRejectedAndLeavesTheOutputAlone) {
@@ -202,7 +202,7 @@ std::vector<Sana> Sanat(const QString& pdf) {
     return sanat;
 }
 
-class Tulostus : public ::testing::Test {
+class TulostusTesti : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(kansio.isValid()); }
 
@@ -214,17 +214,18 @@ protected:
         tulostin.setResolution(dpi);
         tulostin.setPageLayout(asettelu);
         QPainter g(&tulostin);
-        return TulostaNauhat(&g, &tulostin, nauha.laskuri, katketyt, Nimikkeet(), xScale, yScale);
+        return TulostaNauhatSivuille(&g, &tulostin, nauha.laskuri, katketyt, Nimikkeet(),
+                                     xScaleFactor, yScaleFactor);
     }
 
     nauhatesti::Erotin erotin{'.'};
     QTemporaryDir kansio;
     QString pdf = kansio.filePath(QStringLiteral("nauha.pdf"));
-    double xScale = 1.0;
-    double yScale = 1.0;
+    double xScaleFactor = 1.0;
+    double yScaleFactor = 1.0;
 };
 
-TEST_F(Tulostus, MultiPageTapeHasColumnsDecimalsHeadingsAndFooters) {
+TEST_F(TulostusTesti, MultiPageTapeHasColumnsDecimalsHeadingsAndFooters) {
     Nauha nauha(2);
     for (int i = 0; i < 80; ++i) nauha.Syota({"72+"});
     nauha.Syota({"36="});
@@ -265,16 +266,16 @@ struct SarakeTapaus {
     friend void PrintTo(const SarakeTapaus& t, std::ostream* os) { *os << t.nimi; }
 };
 
-class Sarakkeet : public Tulostus, public ::testing::WithParamInterface<SarakeTapaus> {};
+class SarakkeetTesti : public TulostusTesti, public ::testing::WithParamInterface<SarakeTapaus> {};
 
-TEST_P(Sarakkeet, ShownUnitsShareThePageRightAligned) {
+TEST_P(SarakkeetTesti, ShownUnitsShareThePageRightAligned) {
     const SarakeTapaus& t = GetParam();
     Nauha nauha(2);
     nauha.Syota({"72+", "3="});
     const QPageLayout asettelu = Nollareunat(QPageSize(QPageSize::A4));
     ASSERT_EQ(Tulosta(nauha, t.katketyt, asettelu, 300), 1);
-    EXPECT_DOUBLE_EQ(xScale, 300.0 / 72);
-    EXPECT_DOUBLE_EQ(yScale, 300.0 / 72);
+    EXPECT_DOUBLE_EQ(xScaleFactor, 300.0 / 72);
+    EXPECT_DOUBLE_EQ(yScaleFactor, 300.0 / 72);
 
     const std::vector<Sana> sanat = Sanat(pdf);
     // The printable width in whole device pixels, back in points.
@@ -304,7 +305,7 @@ const SarakeTapaus SarakeTapaukset[] = {
     {"LoneUnitEndsMidPage", {true, true, false, true, true}, {"Pt"}, {"72.000"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taulukko, Sarakkeet, ::testing::ValuesIn(SarakeTapaukset),
+INSTANTIATE_TEST_SUITE_P(Taulukko, SarakkeetTesti, ::testing::ValuesIn(SarakeTapaukset),
                          nauhatesti::TapauksenNimi());
 
 // At 72 dpi on a page 200 pt high a row's baseline is 12 + 11 n, and the page
@@ -317,9 +318,10 @@ struct SivunvaihtoTapaus {
     friend void PrintTo(const SivunvaihtoTapaus& t, std::ostream* os) { *os << t.nimi; }
 };
 
-class Sivunvaihto : public Tulostus, public ::testing::WithParamInterface<SivunvaihtoTapaus> {};
+class SivunvaihtoTesti : public TulostusTesti,
+                         public ::testing::WithParamInterface<SivunvaihtoTapaus> {};
 
-TEST_P(Sivunvaihto, BreakAfterTheLastRowLeavesAHeadingsOnlyPage) {
+TEST_P(SivunvaihtoTesti, BreakAfterTheLastRowLeavesAHeadingsOnlyPage) {
     const SivunvaihtoTapaus& t = GetParam();
     Nauha nauha(2);
     for (int i = 0; i < t.rivit; ++i) nauha.Syota({"1+"});
@@ -343,23 +345,23 @@ const SivunvaihtoTapaus SivunvaihtoTapaukset[] = {
     {"SixteenRowsContinue", 16, 2},
 };
 
-INSTANTIATE_TEST_SUITE_P(Taulukko, Sivunvaihto, ::testing::ValuesIn(SivunvaihtoTapaukset),
+INSTANTIATE_TEST_SUITE_P(Taulukko, SivunvaihtoTesti, ::testing::ValuesIn(SivunvaihtoTapaukset),
                          nauhatesti::TapauksenNimi());
 
-TEST_F(Tulostus, NothingIsDrawnWithoutShownUnitsOrRows) {
+TEST_F(TulostusTesti, NothingIsDrawnWithoutShownUnitsOrRows) {
     Nauha tyhja(2);
     EXPECT_EQ(Tulosta(tyhja, {}, Nollareunat(QPageSize(QPageSize::A4)), 300), 0);
-    EXPECT_DOUBLE_EQ(yScale, 300.0 / 72);
+    EXPECT_DOUBLE_EQ(yScaleFactor, 300.0 / 72);
 
     Nauha nauha(2);
     nauha.Syota({"5+"});
     EXPECT_EQ(Tulosta(nauha, {true, true, true, true, true}, Nollareunat(QPageSize(QPageSize::A4)), 144), 0);
-    EXPECT_DOUBLE_EQ(xScale, 2.0);
+    EXPECT_DOUBLE_EQ(xScaleFactor, 2.0);
 
     // No printer surface (the dialog was cancelled): the scale factors stay.
     double x = 1.0;
     double y = 1.0;
-    EXPECT_EQ(TulostaNauhat(nullptr, nullptr, nauha.laskuri, {}, Nimikkeet(), x, y), 0);
+    EXPECT_EQ(TulostaNauhatSivuille(nullptr, nullptr, nauha.laskuri, {}, Nimikkeet(), x, y), 0);
     EXPECT_EQ(x, 1.0);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-class AsetusVarastoTest : public testing::Test {
+class AsetusVarastoTesti : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(kansio.isValid()); }
     QString Polku() const { return kansio.filePath(QStringLiteral("Pintorel.ini")); }
@@ -29,7 +29,7 @@ protected:
     QTemporaryDir kansio;
 };
 
-TEST_F(AsetusVarastoTest, WritesAreOnDiskAndReadBackByAnotherStore) {
+TEST_F(AsetusVarastoTesti, WritesAreOnDiskAndReadBackByAnotherStore) {
     const QString sivuasetus = QStringLiteral("QUJD\nREVG, \"quoted\" = yes");
     {
         AsetusVarasto kirjoittaja(Polku());
@@ -56,7 +56,7 @@ TEST_F(AsetusVarastoTest, WritesAreOnDiskAndReadBackByAnotherStore) {
     EXPECT_EQ(lukija.LueTeksti(QStringLiteral("TulostusAsetukset")), sivuasetus);
 }
 
-TEST_F(AsetusVarastoTest, AbsentKeysReadEmptyAndValid) {
+TEST_F(AsetusVarastoTesti, AbsentKeysReadEmptyAndValid) {
     const AsetusVarasto varasto(Polku());
     bool totuusKelpaa = false, reaaliKelpaa = false;
     EXPECT_FALSE(varasto.LueTotuus(QStringLiteral("LeveaIkkuna"), &totuusKelpaa));
@@ -80,10 +80,10 @@ void PrintTo(const Tallennettu& p, std::ostream* os) {
     *os << p.nimi;
 }
 
-class VaurioitunutArvo : public AsetusVarastoTest,
-                         public testing::WithParamInterface<Tallennettu> {};
+class VaurioitunutArvoTesti : public AsetusVarastoTesti,
+                              public testing::WithParamInterface<Tallennettu> {};
 
-TEST_P(VaurioitunutArvo, IsFlaggedAndReadsEmpty) {
+TEST_P(VaurioitunutArvoTesti, IsFlaggedAndReadsEmpty) {
     const Tallennettu& t = GetParam();
     KirjoitaRaaka(QByteArray("Avain=") + t.raaka + "\n");
     const AsetusVarasto varasto(Polku());
@@ -97,7 +97,7 @@ TEST_P(VaurioitunutArvo, IsFlaggedAndReadsEmpty) {
     EXPECT_EQ(varasto.LueTeksti(avain), QString::fromUtf8(t.teksti));
 }
 
-const Tallennettu tallennetut[] = {
+const Tallennettu Tallennetut[] = {
     {"Garbage", "abc", false, false, false, 0, "abc"},
     {"BoolText", "true", true, true, false, 0, "true"},
     {"BoolAnyCase", "False", true, false, false, 0, "False"},
@@ -108,7 +108,7 @@ const Tallennettu tallennetut[] = {
     {"NotANumber", "nan", false, false, false, 0, "nan"},
     {"Empty", "", false, false, false, 0, ""},
 };
-INSTANTIATE_TEST_SUITE_P(AsetusVarasto, VaurioitunutArvo, testing::ValuesIn(tallennetut),
+INSTANTIATE_TEST_SUITE_P(AsetusVarasto, VaurioitunutArvoTesti, testing::ValuesIn(Tallennetut),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
 } // namespace

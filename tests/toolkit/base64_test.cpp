@@ -25,9 +25,9 @@ void PrintTo(const Kuorma& p, std::ostream* os) {
     *os << p.nimi;
 }
 
-class Base64Kierros : public testing::TestWithParam<Kuorma> {};
+class Base64KierrosTesti : public testing::TestWithParam<Kuorma> {};
 
-TEST_P(Base64Kierros, LinesOf76AndBackAgain) {
+TEST_P(Base64KierrosTesti, LinesOf76AndBackAgain) {
     const QByteArray& data = GetParam().data;
     const QByteArray koodattu = Base64Rivit(data);
     const QList<QByteArray> rivit = koodattu.split('\n');
@@ -49,7 +49,7 @@ TEST_P(Base64Kierros, LinesOf76AndBackAgain) {
     EXPECT_EQ(Base64Pura(QString::fromLatin1(crlf)), data);
 }
 
-const Kuorma kuormat[] = {
+const Kuorma Kuormat[] = {
     {"Empty", QByteArray()},
     {"OneByte", QByteArray("A")},
     {"ExactlyOneLine", Tavut(57)},
@@ -57,7 +57,7 @@ const Kuorma kuormat[] = {
     {"ManyLinesOfBinary", Tavut(300)},
     {"PageSetupText", QByteArray("PaperSize=A4\nOrientation=0\nMargins=10;10;10;10\n")},
 };
-INSTANTIATE_TEST_SUITE_P(Base64, Base64Kierros, testing::ValuesIn(kuormat),
+INSTANTIATE_TEST_SUITE_P(Base64, Base64KierrosTesti, testing::ValuesIn(Kuormat),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
 struct Virheellinen {
@@ -68,13 +68,13 @@ void PrintTo(const Virheellinen& p, std::ostream* os) {
     *os << p.nimi;
 }
 
-class Base64Virhe : public testing::TestWithParam<Virheellinen> {};
+class Base64VirheTesti : public testing::TestWithParam<Virheellinen> {};
 
-TEST_P(Base64Virhe, IsRefused) {
+TEST_P(Base64VirheTesti, IsRefused) {
     EXPECT_FALSE(Base64Pura(QString::fromUtf8(GetParam().teksti)).has_value());
 }
 
-const Virheellinen virheelliset[] = {
+const Virheellinen Virheelliset[] = {
     {"ForeignCharacter", "Zm9v$YmFy"},
     {"PaddingInTheMiddle", "Zm=9vYmFy"},
     {"TooMuchPadding", "Zm9vYg==="},
@@ -82,7 +82,7 @@ const Virheellinen virheelliset[] = {
     {"NonAscii", "Zm9vä"},
     {"PlainText", "not base64 at all!"},
 };
-INSTANTIATE_TEST_SUITE_P(Base64, Base64Virhe, testing::ValuesIn(virheelliset),
+INSTANTIATE_TEST_SUITE_P(Base64, Base64VirheTesti, testing::ValuesIn(Virheelliset),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
 } // namespace

@@ -16,7 +16,7 @@
 
 namespace {
 
-class KangasTest : public testing::Test {
+class KangasTesti : public testing::Test {
 protected:
     void SetUp() override {
         kangas.resize(120, 60);
@@ -41,7 +41,7 @@ protected:
         kangas.ContextualMenuItemSelected = [this](const QString& t) { valitut.push_back(t); };
     }
 
-    Kangas kangas;
+    KangasLuokka kangas;
     bool ottaaPainalluksen = true;
     std::vector<const char*> valikonTekstit = {"Copy", "-", "Paste"};
     QString valitaan = QStringLiteral("Paste");
@@ -51,7 +51,7 @@ protected:
     std::vector<QString> valitut;
 };
 
-TEST_F(KangasTest, ClaimedPressDeliversItsRelease) {
+TEST_F(KangasTesti, ClaimedPressDeliversItsRelease) {
     QTest::mouseClick(&kangas, Qt::LeftButton, {}, QPoint(10, 20));
     ASSERT_EQ(painallukset.size(), 1u);
     EXPECT_EQ(painallukset[0], QPoint(10, 20));
@@ -60,7 +60,7 @@ TEST_F(KangasTest, ClaimedPressDeliversItsRelease) {
     EXPECT_TRUE(naytetyt.empty());
 }
 
-TEST_F(KangasTest, UnclaimedPressDeliversNoRelease) {
+TEST_F(KangasTesti, UnclaimedPressDeliversNoRelease) {
     ottaaPainalluksen = false;
     QTest::mouseClick(&kangas, Qt::LeftButton, {}, QPoint(10, 20));
     EXPECT_EQ(painallukset.size(), 1u);
@@ -77,9 +77,9 @@ void PrintTo(const Klikkaus& p, std::ostream* os) {
     *os << p.nimi;
 }
 
-class KontekstiKlikkaus : public KangasTest, public testing::WithParamInterface<Klikkaus> {};
+class KontekstiKlikkausTesti : public KangasTesti, public testing::WithParamInterface<Klikkaus> {};
 
-TEST_P(KontekstiKlikkaus, GoesToTheMenuOrToMouseDown) {
+TEST_P(KontekstiKlikkausTesti, GoesToTheMenuOrToMouseDown) {
     const Klikkaus& k = GetParam();
     QTest::mouseClick(&kangas, k.nappi, k.muuntimet, QPoint(30, 40));
     if (k.kontekstista) {
@@ -96,16 +96,16 @@ TEST_P(KontekstiKlikkaus, GoesToTheMenuOrToMouseDown) {
     }
 }
 
-const Klikkaus klikkaukset[] = {
+const Klikkaus Klikkaukset[] = {
     {"SecondaryButton", Qt::RightButton, Qt::NoModifier, true},
     {"ControlPrimary", Qt::LeftButton, Qt::ControlModifier, true},
     {"PlainPrimary", Qt::LeftButton, Qt::NoModifier, false},
     {"ShiftPrimary", Qt::LeftButton, Qt::ShiftModifier, false},
 };
-INSTANTIATE_TEST_SUITE_P(Kangas, KontekstiKlikkaus, testing::ValuesIn(klikkaukset),
+INSTANTIATE_TEST_SUITE_P(KangasLuokka, KontekstiKlikkausTesti, testing::ValuesIn(Klikkaukset),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
-TEST_F(KangasTest, DashItemsBecomeSeparators) {
+TEST_F(KangasTesti, DashItemsBecomeSeparators) {
     QMenu* m = kangas.RakennaKontekstivalikko(QPoint(1, 2));
     ASSERT_NE(m, nullptr);
     const auto toiminnot = m->actions();
@@ -115,7 +115,7 @@ TEST_F(KangasTest, DashItemsBecomeSeparators) {
     EXPECT_EQ(toiminnot[2]->text(), QStringLiteral("Paste"));
 }
 
-TEST_F(KangasTest, MenuWithNothingToChooseIsNotShown) {
+TEST_F(KangasTesti, MenuWithNothingToChooseIsNotShown) {
     valikonTekstit = {"-"};
     QTest::mouseClick(&kangas, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_TRUE(valikonKohta.has_value());
@@ -123,14 +123,14 @@ TEST_F(KangasTest, MenuWithNothingToChooseIsNotShown) {
     EXPECT_TRUE(valitut.empty());
 }
 
-TEST_F(KangasTest, DismissedMenuSelectsNothing) {
+TEST_F(KangasTesti, DismissedMenuSelectsNothing) {
     valitaan = QStringLiteral("none of these");
     QTest::mouseClick(&kangas, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(naytetyt.size(), 1u);
     EXPECT_TRUE(valitut.empty());
 }
 
-TEST_F(KangasTest, ChoosingByIdReachesTheHandler) {
+TEST_F(KangasTesti, ChoosingByIdReachesTheHandler) {
     kangas.ValitseKontekstista(QStringLiteral("Copy"));
     ASSERT_EQ(valitut.size(), 1u);
     EXPECT_EQ(valitut[0], QStringLiteral("Copy"));
@@ -138,7 +138,7 @@ TEST_F(KangasTest, ChoosingByIdReachesTheHandler) {
 
 // An item with an id is named by it whatever its text reads, so a translated
 // text cannot change the command.
-TEST_F(KangasTest, ChosenItemIsNamedByItsId) {
+TEST_F(KangasTesti, ChosenItemIsNamedByItsId) {
     kangas.ConstructContextualMenu = [](QMenu& m, QPoint) {
         m.addAction(QStringLiteral("Kopioi"))->setData(QStringLiteral("kMenuKopioi"));
         m.addAction(QStringLiteral("Liitä"))->setData(QStringLiteral("kMenuSijoita"));
@@ -149,11 +149,11 @@ TEST_F(KangasTest, ChosenItemIsNamedByItsId) {
     EXPECT_EQ(valitut[0], QStringLiteral("kMenuSijoita"));
 }
 
-TEST(KangasPiirto, PaintHandlerDrawsAntialiased) {
-    Kangas kangas;
+TEST(KangasPiirto, PiirtoDrawsAntialiased) {
+    KangasLuokka kangas;
     kangas.resize(10, 10);
     bool pehmea = false;
-    kangas.PaintHandler = [&](QPainter& g) {
+    kangas.Piirto = [&](QPainter& g) {
         pehmea = g.testRenderHint(QPainter::Antialiasing);
         g.fillRect(QRect(0, 0, 10, 10), Qt::red);
     };

@@ -8,13 +8,13 @@
 
 namespace {
 
-class LokaaliTest : public testing::Test {
+class LokaaliTesti : public testing::Test {
 protected:
     void TearDown() override { QLocale::setDefault(alkuperainen); }
     QLocale alkuperainen;
 };
 
-TEST_F(LokaaliTest, SeparatorFollowsTheCurrentLocale) {
+TEST_F(LokaaliTesti, SeparatorFollowsTheCurrentLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(LokaalinErotin(), ".");
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));

@@ -19,16 +19,16 @@ void PrintTo(const Savy& p, std::ostream* os) {
     *os << p.nimi;
 }
 
-class HsvTest : public testing::TestWithParam<Savy> {};
+class HsvTesti : public testing::TestWithParam<Savy> {};
 
-TEST_P(HsvTest, GivesTheStandardColour) {
+TEST_P(HsvTesti, GivesTheStandardColour) {
     const Savy& p = GetParam();
     const QColor c = Hsv(p.h, p.s, p.v);
     EXPECT_EQ(c.rgb(), p.odotettu) << std::hex << c.rgb();
     EXPECT_EQ(c.alpha(), 255);
 }
 
-const Savy savyt[] = {
+const Savy Savyt[] = {
     {"RedAtZero", 0, 1, 1, qRgb(255, 0, 0)},
     {"FullCircleIsRedAgain", 1.0, 1, 1, qRgb(255, 0, 0)},
     {"Green", 1.0 / 3, 1, 1, qRgb(0, 255, 0)},
@@ -38,7 +38,7 @@ const Savy savyt[] = {
     {"UnsaturatedIsGrey", 0.3, 0, 0.5, qRgb(128, 128, 128)},
     {"TapeShading", 0, 0.5, 1, qRgb(255, 128, 128)},
 };
-INSTANTIATE_TEST_SUITE_P(Piirto, HsvTest, testing::ValuesIn(savyt),
+INSTANTIATE_TEST_SUITE_P(Piirto, HsvTesti, testing::ValuesIn(Savyt),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
 TEST(Piirto, TransparencyByteIsTheComplementOfAlpha) {

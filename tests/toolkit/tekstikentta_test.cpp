@@ -46,9 +46,9 @@ void PrintTo(const Nappainpainallus& p, std::ostream* os) {
     *os << p.nimi;
 }
 
-class TekstiKenttaNappain : public testing::TestWithParam<Nappainpainallus> {};
+class TekstiKenttaNappainTesti : public testing::TestWithParam<Nappainpainallus> {};
 
-TEST_P(TekstiKenttaNappain, ClaimedKeysNeverReachTheEdit) {
+TEST_P(TekstiKenttaNappainTesti, ClaimedKeysNeverReachTheEdit) {
     const Nappainpainallus& p = GetParam();
     TekstiKentta kentta;
     kentta.setText(QStringLiteral("12"));
@@ -65,13 +65,13 @@ TEST_P(TekstiKenttaNappain, ClaimedKeysNeverReachTheEdit) {
     EXPECT_EQ(muutokset.count(), p.muutoksia);
 }
 
-const Nappainpainallus painallukset[] = {
+const Nappainpainallus Painallukset[] = {
     {"ClaimedDigitIsSuppressed", true, Qt::Key_5, "12", 0},
     {"UnclaimedDigitIsInserted", false, Qt::Key_5, "125", 1},
     {"UnclaimedBackspaceDeletes", false, Qt::Key_Backspace, "1", 1},
     {"ClaimedBackspaceKeepsText", true, Qt::Key_Backspace, "12", 0},
 };
-INSTANTIATE_TEST_SUITE_P(TekstiKentta, TekstiKenttaNappain, testing::ValuesIn(painallukset),
+INSTANTIATE_TEST_SUITE_P(TekstiKentta, TekstiKenttaNappainTesti, testing::ValuesIn(Painallukset),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
 TEST(TekstiKentta, FocusHooksFollowFocusEvents) {
