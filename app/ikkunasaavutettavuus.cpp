@@ -49,9 +49,43 @@ void NauhaanTaiKenttaan(LaskuriIkkuna& w) {
     lista->setFocus(Qt::ShortcutFocusReason);
 }
 
+// The window's content lists only the controls that are shown. The colour
+// group and the unit popup are parked outside the visible area and the other
+// units' tapes are hidden; a screen reader would otherwise offer them as if
+// they were there.
+class NakyvaSisalto : public QAccessibleWidget {
+public:
+    explicit NakyvaSisalto(QWidget* w) : QAccessibleWidget(w) {}
+
+    int childCount() const override { return static_cast<int>(Nakyvat().size()); }
+    QAccessibleInterface* child(int indeksi) const override {
+        const QList<QWidget*> lapset = Nakyvat();
+        if (indeksi < 0 || indeksi >= lapset.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(lapset[indeksi]);
+    }
+    int indexOfChild(const QAccessibleInterface* lapsi) const override {
+        if (!lapsi || !lapsi->object() || !lapsi->object()->isWidgetType()) return -1;
+        return static_cast<int>(Nakyvat().indexOf(static_cast<QWidget*>(lapsi->object())));
+    }
+
+private:
+    QList<QWidget*> Nakyvat() const {
+        QList<QWidget*> lapset;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && !w->isHidden()) lapset.append(w);
+        }
+        return lapset;
+    }
+};
+
 QAccessibleInterface* IkkunaTehdas(const QString& luokka, QObject* olio) {
-    if (luokka == QLatin1String("LaskuriIkkuna") && olio && olio->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(olio), QAccessible::Window);
+    if (!olio || !olio->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(olio);
+    if (luokka == QLatin1String("LaskuriIkkuna")) return new QAccessibleWidget(w, QAccessible::Window);
+    if (luokka == QLatin1String("KangasLuokka") && olio->objectName() == QLatin1String("Sisalto") &&
+        qobject_cast<LaskuriIkkuna*>(w->window()))
+        return new NakyvaSisalto(w);
     return nullptr;
 }
 

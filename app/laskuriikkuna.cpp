@@ -125,6 +125,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
     asettelu->setMenuBar(Valikot);
 
     Sisalto = new KangasLuokka(this);
+    Sisalto->setObjectName(QStringLiteral("Sisalto"));
     Sisalto->setFixedSize(LeveaLeveys, AlkuKorkeus);
     Sisalto->Piirto = [this](QPainter& g) { PiirraTausta(g); };
     asettelu->addWidget(Sisalto);

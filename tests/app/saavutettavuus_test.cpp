@@ -11,9 +11,11 @@
 #include "nauhaotsikko.h"
 #include "nayttokangas.h"
 #include "valikkorivi.h"
+#include "variryhma.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -186,4 +188,32 @@ TEST_F(IkkunaTesti, AltLetterOpensItsMenu) {
         w->TextField1->setFocus();
     }
     EXPECT_EQ(w->TextField1->text(), "");
+}
+
+// Parked and hidden controls are not offered to a screen reader; the colour
+// group's sliders are, while the group is shown.
+TEST_F(IkkunaTesti, OnlyShownControlsAreInTheTree) {
+    LaskuriIkkuna* w = Avaa();
+    QAccessibleInterface* sisalto = Liittyma(w->Sisalto);
+    const auto lapset = [sisalto] {
+        QList<QObject*> oliot;
+        for (int i = 0; i < sisalto->childCount(); ++i) {
+            QAccessibleInterface* lapsi = sisalto->child(i);
+            EXPECT_EQ(sisalto->indexOfChild(lapsi), i);
+            oliot.append(lapsi->object());
+        }
+        return oliot;
+    };
+    QList<QObject*> nakyvat = lapset();
+    EXPECT_FALSE(nakyvat.contains(w->GroupBox1));
+    EXPECT_FALSE(nakyvat.contains(w->PopupMenu1));
+    EXPECT_TRUE(nakyvat.contains(w->TextField1));
+    EXPECT_TRUE(nakyvat.contains(w->NumeroNappis));
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(nakyvat.contains(w->Lista[i]), static_cast<std::int64_t>(i) == w->LaadunValinta());
+
+    w->_EditValitseVari_Action();
+    nakyvat = lapset();
+    EXPECT_TRUE(nakyvat.contains(w->GroupBox1));
+    EXPECT_FALSE(nakyvat.contains(w->PopupMenu1));
 }

@@ -15,7 +15,7 @@ trap 'rm -rf "$etuliite"' EXIT
 cmake --install "$rakennus" --prefix "$etuliite" >/dev/null
 cd "$etuliite"
 
-diff -u <(odotetut) <(find . -type f ! -path './share/pintorel/translations/*' |
+diff -u <(odotetut) <(find . -type f |
                       sed 's|^\./||' | LC_ALL=C sort)
 
 desktop-file-validate "share/applications/$tunnus.desktop"

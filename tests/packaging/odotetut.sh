@@ -1,7 +1,6 @@
 # Sourced by the install and package tests: the files an install puts under
 # its prefix, one a line, sorted. Needs $tunnus (the application id) and the
-# icon sizes in $koot. Compiled translations are listed apart (they come and go
-# with the languages), so callers leave share/pintorel/translations/ out.
+# icon sizes in $koot. The translations are inside the program.
 odotetut() {
     {
         echo bin/pintorel

@@ -41,7 +41,7 @@ odota Depends '(^|, )libqt6printsupport6 \(>= '
 sisalto=$(dpkg-deb -c "$paketti")
 diff -u <(odotetut | sed 's|^|usr/|') \
         <(awk '$1 ~ /^-/ {print $6}' <<<"$sisalto" | sed 's|^\./||' |
-          grep -v '^usr/share/pintorel/translations/' | LC_ALL=C sort)
+          LC_ALL=C sort)
 grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/pintorel$' <<<"$sisalto"
 
 # The program goes in stripped and with no search path of its own.
