@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The commands of the README: `make run`, `make test` and `make package`.
 # Each installs what is missing (as root through apt-get; otherwise it prints
 # the command to run), configures, builds and does its job.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asetukset: the settings every calculator window shares, over the preferences
 // store that keeps them between runs. The store is read once, by Lue(); a
 // damaged store never crashes or misdraws the program: each key that does not

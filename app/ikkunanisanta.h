@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IkkunanIsanta: what a calculator window and its menu bar ask of the
 // application that hosts them: the shared settings, the dialogs, the other
 // open windows and the Window-menu entries, and the application's own menu

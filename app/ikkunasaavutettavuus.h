@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window's part of accessibility: names for the controls that
 // show no caption, the tapes named after their units, and F6, which moves the
 // keyboard focus between the input field and the shown tape.

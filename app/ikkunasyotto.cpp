@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's input handlers: keys in the text field, keypad clicks, the
 // flash timer, the display panels' clicks and context menus, the unit popup
 // and the Alt+arrow nudge of the highlight slider.

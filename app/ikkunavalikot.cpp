@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's menu commands and the preparation of the menu bar: texts,
 // check marks, the copy-special caption and what is enabled.
 #include "laskuriikkuna.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line through QCommandLineParser. A single dash works like two
 // (-platform, -calc), as Qt's own options are written with one; a value may
 // follow as the next argument or after "=".

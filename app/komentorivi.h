@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the batch mode's options, help and version, and Qt's own
 // options, which are handed on to the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window: its controls at their design geometry, its opening,
 // the unit choice, the layout that follows the shown units, the colour group,
 // placement and the events that save the window position.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculator window: five display panels, the keypad, the paper tape of the
 // active unit and the colour group, laid out at fixed pixel positions, with
 // its own menu bar. It owns its calculation (a Laskuri from core/) and only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pintorel's entry point: the command line decides between help, the version,
 // the batch mode and the window. Only the window creates the application
 // object, reads preferences or looks texts up in translations, so the other

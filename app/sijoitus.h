@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the only open window goes: the saved position when it lies within the
 // available screen area, else the centre of it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the settings every calculator window shares (kept
 // in the preferences store), the windows opened with New and the start-up
 // order. It is the windows' host. Tests create their own App over a temporary store.

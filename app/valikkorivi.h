@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar. One description, MainMenuBar, is shared by every calculator
 // window; each window builds its own QMenuBar from it (menu bars belong to
 // windows on Linux desktops), and items are found by name.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window: key latency on the offscreen platform, and start-up against a
 # bare Qt window (the launcher needs an X display; `make bench` runs it under xvfb-run).
 add_executable(bench_app_keys ${CMAKE_CURRENT_LIST_DIR}/app_keys.cpp)

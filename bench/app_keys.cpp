@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key in a real calculator window on the offscreen platform: from the key
 // event to all five display panels repainted.
 #include "asetusvarasto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardsticks for start-up: an empty Qt window of the calculator's size,
 // and (built with BARE_WITH_TEXT) the same window with one line of text, which
 // makes Qt load its font database before the window can be mapped, as any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key typed into a calculator whose history already holds 10^3, 10^4 or
 // 10^5 entries, through the same input rules and engine as the window, with a
 // tape view that writes out every row appended. Also the heap an entry takes.

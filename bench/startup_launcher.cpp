@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and memory of a GUI program: starts it, waits on the X server
 // until a top-level window is mapped, reads the process's resident memory at
 // that moment and ends it. Repeats and prints the median of each program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tape benchmarks: saving and printing a 100,000-row tape, and the cost of one
 // operator key up to a repainted tape at 10^3, 10^4 and 10^5 rows. Run on the
 // offscreen platform (QT_QPA_PLATFORM=offscreen).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch mode: a calculation typed as a string of keys, run through the
 // same engine and input rules as the window, printed as the tape or the panels.
 #pragma once

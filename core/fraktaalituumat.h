@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Module fraktaalituumat: writing inches as whole inches, the inch mark and a
 // power-of-two fraction, and tidying a typed fraction.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Module kiinteat: the unit labels, the lookup of localisable texts and title case.
 #pragma once
 

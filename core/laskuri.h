@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator engine of one window: the entry list, the active unit, the
 // five panels' values and the tape rows. The window drives it and paints what
 // it holds; the batch mode drives the very same object.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Module Muunnokseet: the number-text helpers every unit uses, the four unit
 // conversions with their exact constants, and the pica notation.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The on-screen keypad's logic: its grid of 4 by 6 cells, the name of each
 // cell, which keys are live, and which key is darkened. The widget paints it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper tape's rows as a projection of the entry list. The row index grows
 // as entries are appended; each cell's text is produced when someone asks, so a
 // key costs the same whether the tape holds ten rows or a hundred thousand.

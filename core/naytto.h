@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one display panel shows: its unit, the value converted into that unit,
 // and the value text exactly as the panel draws it. The widget only paints this.
 #pragma once

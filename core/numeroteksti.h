@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text: the decimal separator, pattern formatting, locale and dot text,
 // locale and dot reading. Every number the user sees or types passes here.
 #pragma once

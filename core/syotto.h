@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input rules: what a key typed into the text field and a click on a
 // keypad cell do to the pending text, and which key flashes in echo.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pending-input text field as the calculator sees it. The window backs it
 // with its off-screen line edit, the batch mode with a plain string.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculation entry: a typed value, an operator or a result, holding its
 // value in all five units so that every tape can show it without converting.
 #pragma once

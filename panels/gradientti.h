@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vertical two-colour gradient picture behind the display panels and the keys.
 #pragma once
 

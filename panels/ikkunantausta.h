@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window's own painting under its controls: a light wash of the
 // background hue and three dark translucent plates behind the panels, the
 // keypad and the tape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NumeroNappainKangasLuokka: the on-screen keypad. It paints the keys and the
 // darkened key held in core's NappaimistoTila; a press darkens the key under
 // the pointer, and the window's MouseUp acts on it.

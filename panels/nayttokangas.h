@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NayttoKangasLuokka: one unit display panel. It paints the value and label of
 // a core NayttoArvo on a shaded background, with the active and focus marks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive tools (screen readers) read of the painted controls: each
 // display panel as a radio button that carries its value, the keypad as a
 // group of buttons (one per key, with its state and a press that acts as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour group: two hue sliders with their swatches and a round close
 // button. The window connects the sliders and moves the group in and out.
 #pragma once

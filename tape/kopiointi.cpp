@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy texts of the tape.
 #include "kopiointi.h"
 

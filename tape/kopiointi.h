@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a tape cell into the text that the copy commands offer and copy.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape list's setup, its cell painting and its key and menu handling.
 #include "listaluokka.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One unit's tape list: a table view with the tape's fixed look, result rows
 // banded in the theme hue, values lined up on the decimal separator, the Tab
 // hand-off to the input field and the one-item copy menu.

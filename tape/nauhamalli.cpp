@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape model: a thin projection of Laskuri's rows.
 #include "nauhamalli.h"
 

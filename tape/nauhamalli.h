@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One unit's paper tape as a Qt table model over the window's calculator.
 // The model stores no text: each cell is produced from the entry list when the
 // view asks for it, so appending a row costs the same on any tape length.

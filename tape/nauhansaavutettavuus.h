@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive tools (screen readers) read of the tape: the name of each
 // unit's tape, the spoken text of its rows, and the header as a label.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape header: one label drawn three times for an engraved look.
 #include "nauhaotsikko.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engraved label above the tape naming the unit on screen.
 #pragma once
 

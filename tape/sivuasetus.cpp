@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered page setup as our own key=value text. Every number is written
 // with 17 significant digits so that reading it back gives the same double.
 #include "tulostus.h"

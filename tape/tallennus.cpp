@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape as a text file: a regular file is replaced atomically through
 // QSaveFile where its folder allows, a pipe or a device is written as it is.
 #include "tallennus.h"

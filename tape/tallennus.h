@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the active unit's tape as a UTF-8 text file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print layout of the tapes.
 #include "tulostus.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the tapes side by side, one right-aligned column per shown unit,
 // and the remembered page setup as text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AsetusVarasto: the per-user preferences store, a thin layer over QSettings.
 // Every write is flushed at once so another process sees it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base64 as the preferences store keeps the page setup: standard alphabet,
 // broken into lines of 76 characters.
 #pragma once

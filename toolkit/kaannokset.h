@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translations chosen at start: Pintorel's own catalogue from the
 // resources (:/i18n/pintorel_<language>.qm) and Qt's catalogue for its own
 // dialogs (file, print, page setup, message boxes), for the user's language.

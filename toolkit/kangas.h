@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KangasLuokka: a canvas that paints through a stack QPainter and hands its mouse
 // and context-menu events to handlers the window sets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Localised texts: looked up by key through Qt's translators (id-based
 // catalogues, the key being the message id), with the English default when no
 // translation is installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing helpers shared by the canvases: the theme's colours, fonts sized in
 // pixels, text at a baseline, and rounded outlines that stay inside their box.
 #pragma once

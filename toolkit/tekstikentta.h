@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TekstiKentta: the line edit that holds the pending input. Its key handler
 // may claim a key before the edit applies it, and text can be appended
 // without raising textChanged.

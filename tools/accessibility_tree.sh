@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints what a screen reader sees of Pintorel: the AT-SPI tree of a fresh
 # window with each object's role, name, description, states, value and actions.
 # Runs in its own X server, session bus and accessibility bus, with settings in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preferences: written at the moment a setting changes, read back at the next
 // start, and a damaged store read as an empty one; the settings object refuses
 // values out of range.

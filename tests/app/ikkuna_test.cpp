@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window with real widgets: typing and keypad clicks drive the
 // calculation, the unit-dependent keys, the flash, the layout, placement and
 // several windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture for the window tests: an App over a preferences file in a temporary
 // folder, "." as the separator, and dialogs that never block.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translations: the window in Finnish and German through the catalogues
 // compiled into the program, every message translated in both, the language
 // chosen from the user's list, and the batch mode left in English.

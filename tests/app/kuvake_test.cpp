@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon travels inside the program: every window has it at each
 // size the desktop asks for, drawn for that size rather than scaled.
 #include "ikkunatesti.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's own surfaces under a light and a dark desktop palette:
 // the tape, its header and the display panels keep readable text on their
 // fixed backgrounds, measured on the grabbed window; the keypad keeps its look.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader meets it, through QAccessible on the real
 // widgets: keys and panels pressed by their actions drive the calculation, the
 // active unit is the checked panel, controls and tapes carry names, tape rows

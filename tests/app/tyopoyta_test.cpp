@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a user meets it on an X11 desktop: key events carrying the
 // text X11 gives them, Tab and the context-menu keys, several windows of
 // different widths, hidden units and a restart with a notation unit active.

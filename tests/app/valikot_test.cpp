@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar and the display panels' context menu: every command from its
 // item and from its shortcut, and the state the items show.
 #include "ikkunatesti.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch mode in-process: the keys as key presses, unit words in braces,
 // the exact output of the tape and of the panels, and failing input and output.
 #include "eraajo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fractional-inch notation: writing a value, reducing a typed fraction,
 // and reading a text back into inches.
 #include "fraktaalituumat.h"

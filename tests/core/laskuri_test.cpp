@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine driven through its text field: evaluation order, chaining, the
 // live display, unit changes, and the tape rows it keeps as a projection.
 #include "laskuri.h"

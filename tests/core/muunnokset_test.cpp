@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unit conversions to the last bit, and the pica notation both ways.
 #include "kiinteat.h"
 #include "muunnokset.h"

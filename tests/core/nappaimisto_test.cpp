@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad grid: which cell a point hits, what each cell is called, where a
 // cell's highlight goes, and darkening a key by name.
 #include "nappaimisto.h"

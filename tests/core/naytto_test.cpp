@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the five display panels show for a number or a notation text typed in
 // one unit, exactly as they draw it.
 #include "naytto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text: pattern formatting, locale text, locale and dot reading, the
 // trailing separator and the four-decimal rounding, under "." and ",".
 #include "muunnokset.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real pintorel executable: the batch mode's output, what it reads from
 // standard input and how it fails, and the command line: help, version, the
 // forms of options, Qt's options, and the errors. Every run has no display and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input rules: keys typed into the text field, with the key each one
 // flashes, and clicks on the keypad, in every unit that changes them.
 #include "muunnokset.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation entry: a value set in one unit holds it in all five.
 #include "tapahtuma.h"
 #include "testiapu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the core tests: the decimal separator pinned for one test, and
 // tables whose rows run once under "." and once under ",".
 #pragma once

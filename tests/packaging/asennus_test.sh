@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a temporary prefix and checks what lands there:
 # exactly the expected files, a desktop entry and AppStream data that their
 # validators accept, a manual page that renders cleanly, and a program that runs.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the install and package tests: the files an install puts under
 # its prefix, one a line, sorted. Needs $tunnus (the application id) and the
 # icon sizes in $koot. The translations are inside the program.

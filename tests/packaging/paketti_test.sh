@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the build tree with CPack in a temporary folder
 # and checks it without installing it: the control fields (dependencies from
 # dpkg-shlibdeps included) and exactly the expected files under /usr.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gradient picture: exact rows, channels cut toward zero, the last row one
 // step short of the bottom colour.
 #include "gradientti.h"

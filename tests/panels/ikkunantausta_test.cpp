@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own painting: a faint wash of the background hue everywhere and
 // three dark plates exactly 8 pixels around what they frame.
 #include "ikkunantausta.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixels of a painted widget for the panel tests: rendered on a transparent
 // picture, so whatever the widget leaves unpainted stays at alpha 0.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad canvas: which presses darken which key, grey keys drawn as bare
 // outlines, and a click that records its cell before the window acts on it.
 #include "nappaimistokangas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display panel: nothing before its opening, the border and tint of each
 // state, texts on their baselines at the right edge, and what assistive tools read.
 #include "nayttokangas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive tools read of the painted panels, through QAccessible as a
 // screen reader's bridge asks for it: the keypad's keys as named buttons that
 // press like a click, the display panels as radio buttons with a value, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour group: its controls in place, sliders set up for 0..100, the
 // swatch's fill and caption, and the close button's click.
 #include "variryhma.h"

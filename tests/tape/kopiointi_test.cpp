@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the copy commands take from a tape cell, by command, unit and separator.
 #include "kopiointi.h"
 #include "nauhatesti.h"

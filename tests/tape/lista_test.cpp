@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape model and list on the offscreen platform: cells, bold and band,
 // separator alignment, the scroll rule, Tab and the copy menu.
 #include "listaluokka.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a tape shows in full on the offscreen platform: every digit of the
 // widest values on all five tapes, with and without a scroll bar, and the
 // newest row whatever the tape's length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the tape tests: a pinned decimal separator and a calculator driven
 // through an in-memory field, the way the window drives its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a tape: the exact bytes, the dialog's name and filter, cancel,
 // failures that must leave an existing file as it was, a file in a folder that
 // may not be written, named pipes, and the localised error report.

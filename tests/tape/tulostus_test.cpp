@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing: decimal evening, the page-setup text, and real PDFs read back with
 // pdftotext for columns, decimals, headings, page breaks and footers.
 #include "kiinteat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences store over a real INI file: what is written is read back by
 // a second store on the same file, absent keys read empty, and damaged values
 // are reported so the caller can fall back.

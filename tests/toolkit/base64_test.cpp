@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base64 in lines of 76: every payload survives the round trip, and text that
 // is not Base64 is refused rather than half decoded.
 #include "base64.h"

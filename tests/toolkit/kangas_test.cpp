@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas: plain presses claim their release, contextual clicks build the
 // menu instead, and the chosen item comes back by its text.
 #include "kangas.h"

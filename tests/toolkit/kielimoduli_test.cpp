@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Localised texts: the English default without a translation, the translation
 // once a translator knows the id, for the Qt side and for core's hook alike.
 #include "kielimoduli.h"

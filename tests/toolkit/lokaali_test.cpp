@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The locale's decimal separator is asked afresh each time, so a locale change
 // reaches core at once.
 #include "lokaali.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing helpers: the hue circle, transparency bytes, outlines that stay
 // inside their box, and text placed on its baseline.
 #include "piirto.h"

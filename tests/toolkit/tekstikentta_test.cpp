@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input field: which changes raise textChanged, and who gets a key first.
 #include "tekstikentta.h"
 
