@@ -83,7 +83,8 @@ private:
 QAccessibleInterface* IkkunaTehdas(const QString& luokka, QObject* olio) {
     if (!olio || !olio->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(olio);
-    if (luokka == QLatin1String("LaskuriIkkuna")) return new QAccessibleWidget(w, QAccessible::Window);
+    if (luokka == QLatin1String("LaskuriIkkuna"))
+        return new QAccessibleWidget(w, QAccessible::Window);
     if (luokka == QLatin1String("KangasLuokka") && olio->objectName() == QLatin1String("Sisalto") &&
         qobject_cast<LaskuriIkkuna*>(w->window()))
         return new NakyvaSisalto(w);
@@ -116,6 +117,5 @@ void PaivitaSaavutettavatNimet(LaskuriIkkuna& w) {
     for (std::size_t i = 0; i < w.Lista.size(); ++i)
         w.Lista[i]->setAccessibleName(NauhanSaavutettavaNimi(w.Kangas[i]->NimikeTeksti()));
     const QString yksikko = w.Kangas[static_cast<std::size_t>(w.LaadunValinta())]->NimikeTeksti();
-    w.TextField1->setAccessibleDescription(
-        Kielimoduli::Saavutettava("Unit: %1").arg(yksikko));
+    w.TextField1->setAccessibleDescription(Kielimoduli::Saavutettava("Unit: %1").arg(yksikko));
 }

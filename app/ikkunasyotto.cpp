@@ -47,11 +47,20 @@ Nappain NappainTapahtumasta(const QKeyEvent* e) {
         n.koodi = static_cast<int>(e->text().at(0).unicode());
     }
     switch (e->key()) {
-    case Qt::Key_Clear: n.koodi = KoodiClear; break;
-    case Qt::Key_Return: n.koodi = KoodiReturn; break;
-    case Qt::Key_Enter: n.koodi = KoodiEnter; break;
-    case Qt::Key_Backspace: n.koodi = KoodiBackspace; break;
-    default: break;
+    case Qt::Key_Clear:
+        n.koodi = KoodiClear;
+        break;
+    case Qt::Key_Return:
+        n.koodi = KoodiReturn;
+        break;
+    case Qt::Key_Enter:
+        n.koodi = KoodiEnter;
+        break;
+    case Qt::Key_Backspace:
+        n.koodi = KoodiBackspace;
+        break;
+    default:
+        break;
     }
     return n;
 }
@@ -133,7 +142,8 @@ bool LaskuriIkkuna::Kangas_MouseDown(int u) {
 void LaskuriIkkuna::Kangas_ConstructContextualMenu(QMenu& valikko) {
     int katketty = 0;
     const auto& katketyt = asetukset.KatketytKentat();
-    for (bool k : katketyt) katketty += k ? 1 : 0;
+    for (bool k : katketyt)
+        katketty += k ? 1 : 0;
     Lisaa(valikko, KohtaKopioi);
     Lisaa(valikko, KohtaSijoita);
     valikko.addSeparator();
@@ -148,12 +158,14 @@ void LaskuriIkkuna::Kangas_ConstructContextualMenu(QMenu& valikko) {
 }
 
 void LaskuriIkkuna::Kangas_ContextualMenuItemSelected(int u, const QString& tunnus) {
-    auto on = [&tunnus](const PaneelinKohta& kohta) { return tunnus == QLatin1String(kohta.tunnus); };
+    auto on = [&tunnus](const PaneelinKohta& kohta) {
+        return tunnus == QLatin1String(kohta.tunnus);
+    };
     QClipboard* leikepoyta = QApplication::clipboard();
     const NayttoArvo& malli = laskuri.Kangas(static_cast<std::size_t>(u));
     if (on(KohtaKopioi)) {
-        const std::string arvo = u <= 2 ? numeroteksti::LokaaliTeksti(malli.SyotettyLuku)
-                                        : malli.SyotettyLukuTekstina;
+        const std::string arvo =
+            u <= 2 ? numeroteksti::LokaaliTeksti(malli.SyotettyLuku) : malli.SyotettyLukuTekstina;
         leikepoyta->setText(QString::fromStdString(arvo));
         return;
     }
@@ -189,8 +201,10 @@ void LaskuriIkkuna::PopupMenu1_SelectionChanged(int r) {
     const std::string teksti = TextField1->text().toStdString();
     for (std::size_t i = 0; i < 5; ++i) {
         NayttoArvo& malli = laskuri.Kangas(i);
-        if (r > 2) malli.SyotaLuku(std::string_view(teksti), r, laskuri.Kerroin());
-        else malli.SyotaLuku(numeroteksti::LokaaliLuku(teksti), r, laskuri.Kerroin());
+        if (r > 2)
+            malli.SyotaLuku(std::string_view(teksti), r, laskuri.Kerroin());
+        else
+            malli.SyotaLuku(numeroteksti::LokaaliLuku(teksti), r, laskuri.Kerroin());
         Kangas[i]->Paivita();
     }
 }
@@ -230,13 +244,15 @@ bool LaskuriIkkuna::eventFilter(QObject* kohde, QEvent* e) {
         const auto* ke = static_cast<QKeyEvent*>(e);
         if (ke->key() == Qt::Key_F10 && ke->modifiers() == Qt::ShiftModifier) {
             const QPoint kohta = ohjain->rect().center();
-            QContextMenuEvent pyynto(QContextMenuEvent::Keyboard, kohta, ohjain->mapToGlobal(kohta));
+            QContextMenuEvent pyynto(QContextMenuEvent::Keyboard, kohta,
+                                     ohjain->mapToGlobal(kohta));
             QApplication::sendEvent(ohjain, &pyynto);
             return true;
         }
     }
     if (tyyppi == QEvent::ContextMenu) {
-        if (static_cast<QContextMenuEvent*>(e)->reason() != QContextMenuEvent::Keyboard) return false;
+        if (static_cast<QContextMenuEvent*>(e)->reason() != QContextMenuEvent::Keyboard)
+            return false;
         for (QWidget* w = ohjain; w && w != this; w = w->parentWidget())
             if (qobject_cast<ListaLuokka*>(w) || qobject_cast<NayttoKangasLuokka*>(w)) return false;
         AvaaPaneelinValikko();

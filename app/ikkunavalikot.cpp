@@ -9,8 +9,8 @@
 #include "kiinteat.h"
 #include "kopiointi.h"
 #include "listaluokka.h"
-#include "nauhamalli.h"
 #include "nappaimistokangas.h"
+#include "nauhamalli.h"
 #include "nayttokangas.h"
 #include "tallennus.h"
 #include "tulostus.h"
@@ -26,7 +26,8 @@
 namespace {
 
 QString Nimike(std::int64_t kerroin, std::int64_t yksikko) {
-    return QString::fromStdString(kiinteat::OtsikkoNimikkeet(kerroin)[static_cast<std::size_t>(yksikko)]);
+    return QString::fromStdString(
+        kiinteat::OtsikkoNimikkeet(kerroin)[static_cast<std::size_t>(yksikko)]);
 }
 
 } // namespace
@@ -34,7 +35,6 @@ QString Nimike(std::int64_t kerroin, std::int64_t yksikko) {
 void LaskuriIkkuna::LuoValikot() {
     valikkorivi = std::make_unique<Valikkorivi>(Valikot, isanta, *this);
 }
-
 
 void LaskuriIkkuna::ValmisteleValikot() {
     if (!valikkorivi) return;
@@ -47,7 +47,8 @@ void LaskuriIkkuna::ValmisteleValikot() {
 
     // The window's part.
     v.Kohta("MenuNaytaPaperinauha")
-        ->setText(Leveys() == KapeaLeveys ? Kielimoduli::kNaytaPaperiNauha() : Kielimoduli::kKatkePaperinauha());
+        ->setText(Leveys() == KapeaLeveys ? Kielimoduli::kNaytaPaperiNauha()
+                                          : Kielimoduli::kKatkePaperinauha());
     const auto a = static_cast<std::size_t>(LaadunValinta());
     for (int i = 0; i < 5; ++i)
         v.Kohta(YksikkoValikkokohdat()[i])->setChecked(static_cast<std::size_t>(i) == a);
@@ -66,7 +67,8 @@ void LaskuriIkkuna::ValmisteleValikot() {
     v.Kohta("MenuFilePrintTape")->setEnabled(riveja);
 
     const auto kohdat = isanta.IkkunaValikonKohdat();
-    for (std::size_t i = 0; i < v.IkkunaKohdat().size() && i < static_cast<std::size_t>(kohdat.size()); ++i)
+    for (std::size_t i = 0;
+         i < v.IkkunaKohdat().size() && i < static_cast<std::size_t>(kohdat.size()); ++i)
         v.IkkunaKohdat()[i]->setChecked(kohdat[static_cast<qsizetype>(i)].first == this);
 }
 
@@ -104,7 +106,8 @@ bool LaskuriIkkuna::_EditMenuKopioiErikoinen_Action() {
     const auto a = static_cast<std::size_t>(LaadunValinta());
     const int rivi = Lista[a]->ValittuRivi();
     if (rivi >= 0)
-        QApplication::clipboard()->setText(NumeerinenMuoto(Mallit[a]->index(rivi, 1).data().toString()));
+        QApplication::clipboard()->setText(
+            NumeerinenMuoto(Mallit[a]->index(rivi, 1).data().toString()));
     return true;
 }
 
@@ -148,8 +151,10 @@ bool LaskuriIkkuna::_MenuFilePageSetup_Action() {
 bool LaskuriIkkuna::_MenuFilePrintTape_Action() {
     QPrinter tulostin(QPrinter::HighResolution);
     const QString& sivuasetus = asetukset.TulostusAsetukset();
-    if (!sivuasetus.isEmpty()) LataaSivuasetus(sivuasetus, tulostin);
-    else if (isanta.Dialogit().sivuasetus(tulostin, this)) MuistaSivuasetus(asetukset, tulostin);
+    if (!sivuasetus.isEmpty())
+        LataaSivuasetus(sivuasetus, tulostin);
+    else if (isanta.Dialogit().sivuasetus(tulostin, this))
+        MuistaSivuasetus(asetukset, tulostin);
     if (isanta.Dialogit().tulostus(tulostin, this)) {
         QPainter g(&tulostin);
         TulostaNauhat(&g, &tulostin);

@@ -23,10 +23,10 @@
 #include "kiinteat.h"
 #include "listaluokka.h"
 #include "muunnokset.h"
-#include "naytonkoko.h"
 #include "nappaimistokangas.h"
 #include "nauhamalli.h"
 #include "nauhaotsikko.h"
+#include "naytonkoko.h"
 #include "naytto.h"
 #include "nayttokangas.h"
 #include "sijoitus.h"
@@ -56,9 +56,9 @@ constexpr int PaneelienYla = 32;
 constexpr int PaneelienVali = 36;
 constexpr std::array<int, 5> PaneelinYlaReuna = {32, 68, 103, 140, 176};
 constexpr QRect NappisAlku(20, 229, 203, 296);
-constexpr int NappisYlaVali = 17;     // keypad top below the last shown panel
-constexpr int NappisAlaVali = 318;    // window height below the keypad top
-constexpr int NauhaVahennys = 90;     // tape height = window height - 90
+constexpr int NappisYlaVali = 17;  // keypad top below the last shown panel
+constexpr int NappisAlaVali = 318; // window height below the keypad top
+constexpr int NauhaVahennys = 90;  // tape height = window height - 90
 constexpr int NauhaVahennysVareilla = 238;
 constexpr QRect AktiivinenNauha(266, 65, 200, 0);
 constexpr std::array<int, 5> NauhanYlaReuna = {63, 171, 283, 395, 507};
@@ -113,7 +113,8 @@ LaskuriIkkuna::~LaskuriIkkuna() {
     TextField1->FocusReceived = nullptr;
     TextField1->FocusLost = nullptr;
     TextField1->disconnect();
-    for (auto* lista : Lista) lista->selectionModel()->disconnect(this);
+    for (auto* lista : Lista)
+        lista->selectionModel()->disconnect(this);
     delete Sisalto;
 }
 
@@ -138,7 +139,9 @@ void LaskuriIkkuna::LuoOhjaimet() {
         k->SovelluksenKerroin = [this] { return asetukset.Senttimillikerroin(); };
         const int u = static_cast<int>(i);
         k->MouseDown = [this, u](QPoint) { return Kangas_MouseDown(u); };
-        k->ConstructContextualMenu = [this](QMenu& m, QPoint) { Kangas_ConstructContextualMenu(m); };
+        k->ConstructContextualMenu = [this](QMenu& m, QPoint) {
+            Kangas_ConstructContextualMenu(m);
+        };
         k->ContextualMenuItemSelected = [this, u](const QString& t) {
             Kangas_ContextualMenuItemSelected(u, t);
         };
@@ -172,7 +175,8 @@ void LaskuriIkkuna::LuoOhjaimet() {
     TimerPoistaTummennus = new QTimer(this);
     TimerPoistaTummennus->setSingleShot(true);
     TimerPoistaTummennus->setInterval(ValahdysMs);
-    connect(TimerPoistaTummennus, &QTimer::timeout, this, [this] { TimerPoistaTummennus_Action(); });
+    connect(TimerPoistaTummennus, &QTimer::timeout, this,
+            [this] { TimerPoistaTummennus_Action(); });
     saannot.NappaimistoMuuttui = [this] { NumeroNappis->update(); };
     saannot.KaynnistaAjastin = [this] { TimerPoistaTummennus->start(); };
 
@@ -196,15 +200,18 @@ void LaskuriIkkuna::LuoOhjaimet() {
     GroupBox1->move(RyhmaPiilossa);
     GroupBox1->hide();
     GroupBox1->Suljentapainike->Painettu = [this] { Varisaato(); };
-    connect(GroupBox1->Slider1, &QSlider::valueChanged, this, [this](int v) { Slider1_ValueChanged(v); });
-    connect(GroupBox1->Slider2, &QSlider::valueChanged, this, [this](int v) { Slider2_ValueChanged(v); });
+    connect(GroupBox1->Slider1, &QSlider::valueChanged, this,
+            [this](int v) { Slider1_ValueChanged(v); });
+    connect(GroupBox1->Slider2, &QSlider::valueChanged, this,
+            [this](int v) { Slider2_ValueChanged(v); });
     // The sliders' openings: taking the stored hues raises their value-changed
     // events, which carry the hues into this window's panels, swatches and wash.
     GroupBox1->Slider1->setValue(static_cast<int>(asetukset.VariTeemanSavy()));
     GroupBox1->Slider2->setValue(static_cast<int>(asetukset.VariTeemanPohjaSavy()));
 
     laskuri.PaneelitMuuttuivat = [this] {
-        for (auto* k : Kangas) k->Paivita();
+        for (auto* k : Kangas)
+            k->Paivita();
     };
     laskuri.NauhatMuuttuivat = [this] { LuvutNauhoille(); };
 
@@ -228,14 +235,24 @@ void LaskuriIkkuna::Avautuu() {
     ValmisteleValikot();
 }
 
-int LaskuriIkkuna::Leveys() const { return Sisalto->width(); }
-int LaskuriIkkuna::Korkeus() const { return Sisalto->height(); }
+int LaskuriIkkuna::Leveys() const {
+    return Sisalto->width();
+}
+int LaskuriIkkuna::Korkeus() const {
+    return Sisalto->height();
+}
 
-void LaskuriIkkuna::AsetaLeveys(int leveys) { Sisalto->setFixedSize(leveys, Sisalto->height()); }
+void LaskuriIkkuna::AsetaLeveys(int leveys) {
+    Sisalto->setFixedSize(leveys, Sisalto->height());
+}
 
-void LaskuriIkkuna::AsetaKorkeus(int korkeus) { Sisalto->setFixedSize(Sisalto->width(), korkeus); }
+void LaskuriIkkuna::AsetaKorkeus(int korkeus) {
+    Sisalto->setFixedSize(Sisalto->width(), korkeus);
+}
 
-bool LaskuriIkkuna::VariryhmaNakyvissa() const { return GroupBox1->x() >= 0; }
+bool LaskuriIkkuna::VariryhmaNakyvissa() const {
+    return GroupBox1->x() >= 0;
+}
 
 void LaskuriIkkuna::Sijoita() {
     const QSize tila = Naytto0Koko();
@@ -264,7 +281,8 @@ void LaskuriIkkuna::ValitseLaatu(std::int64_t a) {
     if (GroupBox1->x() > 0) Varisaato();
     laskuri.ValitseLaatu(a);
     const auto ai = static_cast<std::size_t>(a);
-    for (auto* lista : Lista) lista->hide();
+    for (auto* lista : Lista)
+        lista->hide();
     Lista[ai]->setGeometry(AktiivinenNauha.x(), AktiivinenNauha.y(), AktiivinenNauha.width(),
                            Korkeus() - NauhaVahennys);
     Lista[ai]->show();
@@ -322,11 +340,13 @@ void LaskuriIkkuna::Varisaato() {
         }
         GroupBox1->move(RyhmanVasen, h - RyhmanYlaVahennys);
         GroupBox1->show();
-        for (auto* lista : Lista) lista->resize(lista->width(), h - NauhaVahennysVareilla);
+        for (auto* lista : Lista)
+            lista->resize(lista->width(), h - NauhaVahennysVareilla);
     } else {
         GroupBox1->move(RyhmaPiiloon, GroupBox1->y());
         GroupBox1->hide();
-        for (auto* lista : Lista) lista->resize(lista->width(), h - NauhaVahennys);
+        for (auto* lista : Lista)
+            lista->resize(lista->width(), h - NauhaVahennys);
         if (!LeveaEnnenVarisaatoa) AsetaLeveys(KapeaLeveys);
     }
     Sisalto->update();

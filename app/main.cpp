@@ -43,9 +43,11 @@ int Eraajo(const eraajo::Asetukset& asetukset) {
 int Ikkuna(const QStringList& qtArgumentit) {
     // QApplication keeps argc and argv for its whole life.
     std::vector<QByteArray> tavut;
-    for (const QString& a : qtArgumentit) tavut.push_back(a.toLocal8Bit());
+    for (const QString& a : qtArgumentit)
+        tavut.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
-    for (QByteArray& t : tavut) argv.push_back(t.data());
+    for (QByteArray& t : tavut)
+        argv.push_back(t.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(tavut.size());
 
@@ -69,17 +71,22 @@ int Ikkuna(const QStringList& qtArgumentit) {
 
 int main(int argc, char* argv[]) {
     QStringList argumentit;
-    for (int i = 0; i < argc; ++i) argumentit << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        argumentit << QString::fromLocal8Bit(argv[i]);
     const Komentorivi komentorivi = JasennaKomentorivi(argumentit);
     switch (komentorivi.toiminto) {
     case Komentorivi::Toiminto::Virhe:
         std::fprintf(stderr, "pintorel: %s\nTry 'pintorel --help' for more information.\n",
                      komentorivi.virhe.toLocal8Bit().constData());
         return 2;
-    case Komentorivi::Toiminto::OhjeenTulostus: return Tulosta(KomentorivinOhje().toStdString());
-    case Komentorivi::Toiminto::VersionTulostus: return Tulosta(std::string("Pintorel ") + Versio + "\n");
-    case Komentorivi::Toiminto::Eraajo: return Eraajo(komentorivi.eraajo);
-    case Komentorivi::Toiminto::Ikkuna: break;
+    case Komentorivi::Toiminto::OhjeenTulostus:
+        return Tulosta(KomentorivinOhje().toStdString());
+    case Komentorivi::Toiminto::VersionTulostus:
+        return Tulosta(std::string("Pintorel ") + Versio + "\n");
+    case Komentorivi::Toiminto::Eraajo:
+        return Eraajo(komentorivi.eraajo);
+    case Komentorivi::Toiminto::Ikkuna:
+        break;
     }
     return Ikkuna(komentorivi.qtArgumentit);
 }

@@ -28,9 +28,10 @@ App::App(std::unique_ptr<AsetusVarasto> v, QObject* parent)
         return dialogi.exec() == QDialog::Accepted;
     };
     dialogit.tietoja = [](QWidget* vanhempi) {
-        QMessageBox::about(vanhempi, Kielimoduli::kMenuTietojaOhjelmasta(),
-                           QStringLiteral("<b>Pintorel</b> %1<p>%2</p>")
-                               .arg(QString::fromLatin1(Versio), Kielimoduli::kTietojaKuvaus().toHtmlEscaped()));
+        QMessageBox::about(
+            vanhempi, Kielimoduli::kMenuTietojaOhjelmasta(),
+            QStringLiteral("<b>Pintorel</b> %1<p>%2</p>")
+                .arg(QString::fromLatin1(Versio), Kielimoduli::kTietojaKuvaus().toHtmlEscaped()));
     };
 }
 
@@ -89,10 +90,13 @@ void App::CloseThisWindow(LaskuriIkkuna* w) {
     }
 }
 
-void App::Suljettu(LaskuriIkkuna* w) { ikkunat.removeAll(w); }
+void App::Suljettu(LaskuriIkkuna* w) {
+    ikkunat.removeAll(w);
+}
 
 void App::PaivitaIkkunat() {
-    for (auto* ikkuna : Ikkunat()) ikkuna->PaivitaKerroin();
+    for (auto* ikkuna : Ikkunat())
+        ikkuna->PaivitaKerroin();
 }
 
 bool App::_FileMenuUusi_Action() {

@@ -71,18 +71,27 @@ const QHash<QString, Kasittelija>& Kasittelijat() {
         {"MenuFilePageSetup", Ikkunan(&LaskuriIkkuna::_MenuFilePageSetup_Action)},
         {"MenuFilePrintTape", Ikkunan(&LaskuriIkkuna::_MenuFilePrintTape_Action)},
         // The platform's own behaviour.
-        {"FileQuit", [](Isanta&, LaskuriIkkuna&) { QApplication::closeAllWindows(); return true; }},
+        {"FileQuit",
+         [](Isanta&, LaskuriIkkuna&) {
+             QApplication::closeAllWindows();
+             return true;
+         }},
         {"EditUndo", Muokkaus([](QLineEdit& k) { k.undo(); })},
         {"EditCut", Muokkaus([](QLineEdit& k) { k.cut(); })},
         {"EditCopy", Muokkaus([](QLineEdit& k) { k.copy(); })},
         {"EditPaste", Muokkaus([](QLineEdit& k) { k.paste(); })},
         {"EditClear", Muokkaus([](QLineEdit& k) { k.del(); })},
         {"EditSelectAll", Muokkaus([](QLineEdit& k) { k.selectAll(); })},
-        {"WindowMinimize", [](Isanta&, LaskuriIkkuna& w) { w.showMinimized(); return true; }},
+        {"WindowMinimize",
+         [](Isanta&, LaskuriIkkuna& w) {
+             w.showMinimized();
+             return true;
+         }},
         {"AppWindowMenuTitleZoom", [](Isanta&, LaskuriIkkuna&) { return true; }},
         {"AppWindowMenuTitleBringAllToFront",
          [](Isanta& a, LaskuriIkkuna& w) {
-             for (auto* toinen : a.Ikkunat()) toinen->raise();
+             for (auto* toinen : a.Ikkunat())
+                 toinen->raise();
              w.raise();
              w.activateWindow();
              return true;
@@ -102,7 +111,8 @@ const QStringList& YksikkoValikkokohdat() {
 const std::vector<Valikkokuvaus>& MainMenuBar() {
     using namespace Kielimoduli;
     static const std::vector<Valikkokuvaus> kuvaus = {
-        {"FileMenu", &kMenuArkisto,
+        {"FileMenu",
+         &kMenuArkisto,
          {{"FileMenuUusi", &kMenuUusi, "Cmd+N"},
           {"FileMenuSulje", &kMenuSulje, "Cmd+W"},
           {"UntitledSeparator4", nullptr, ""},
@@ -111,7 +121,8 @@ const std::vector<Valikkokuvaus>& MainMenuBar() {
           {"MenuFilePageSetup", &kMenuArkinMaarittely, "Cmd+Shift+P"},
           {"MenuFilePrintTape", &kMenuTulostaNauha, "Cmd+P"},
           {"FileQuit", &kMenuLopetaOhjelma, "Cmd+Q"}}},
-        {"EditMenu", &kMenuMuokkaa,
+        {"EditMenu",
+         &kMenuMuokkaa,
          {{"EditUndo", &kMenuPeru, "Cmd+Z"},
           {"EditSeparator1", nullptr, ""},
           {"EditCut", &kMenuLeikkaa, "Cmd+X"},
@@ -123,7 +134,8 @@ const std::vector<Valikkokuvaus>& MainMenuBar() {
           {"EditSelectAll", &kMenuValitseKaikki, "Cmd+A"},
           {"UntitledSeparator3", nullptr, ""},
           {"EditValitseVari", &k_aseta_vari, ""}}},
-        {"MenuNayta", &kMenuNayta,
+        {"MenuNayta",
+         &kMenuNayta,
          {{"MenuNaytaPaperinauha", &Valmisteltava, "Cmd+T"},
           {"ViewMenuMM_CM", &kMenuMmCm, ""},
           {"UntitledSeparator", nullptr, ""},
@@ -134,7 +146,8 @@ const std::vector<Valikkokuvaus>& MainMenuBar() {
           {"MenuNaytaFraktaalituuma", &Valmisteltava, "Cmd+5"},
           {"UntitledSeparator2", nullptr, ""},
           {"UntitledSeparator6", nullptr, ""}}},
-        {"WindowMenu", &k_WindowMenuLocalizedText,
+        {"WindowMenu",
+         &k_WindowMenuLocalizedText,
          {{"WindowMinimize", &k_MinimizeLocalizedText, "Cmd+M"},
           {"AppWindowMenuTitleZoom", &k_ZoomLocalizedText, ""},
           {"UntitledSeparator0", nullptr, ""},
@@ -142,7 +155,8 @@ const std::vector<Valikkokuvaus>& MainMenuBar() {
           {"AppWindowMenuTitleBringAllToFront", &k_BringAllToFrontLocalizedText, ""},
           {"UntitledSeparator7", nullptr, ""}}},
         // There is no application menu on Linux desktops: About goes under Help.
-        {"MenuItemHelpMenuLocalizedTextMenu", &k_HelpMenuLocalizedText,
+        {"MenuItemHelpMenuLocalizedTextMenu",
+         &k_HelpMenuLocalizedText,
          {{"MenuApplicationTietojaOhjelmasta", &kMenuTietojaOhjelmasta, ""}}},
     };
     return kuvaus;
@@ -154,10 +168,12 @@ Valikkorivi::Valikkorivi(QMenuBar* rivi, IkkunanIsanta& i, LaskuriIkkuna& w)
         QMenu* valikko = rivi->addMenu(kuvaus.teksti());
         valikko->setObjectName(QString::fromLatin1(kuvaus.nimi));
         valikot.insert(valikko->objectName(), valikko);
-        QObject::connect(valikko, &QMenu::aboutToShow, &ikkuna, [this] { ikkuna.ValmisteleValikot(); });
+        QObject::connect(valikko, &QMenu::aboutToShow, &ikkuna,
+                         [this] { ikkuna.ValmisteleValikot(); });
         for (const Valikkokohta& kohta : kuvaus.kohdat) {
             const QString nimi = QString::fromLatin1(kohta.nimi);
-            QAction* toiminto = kohta.teksti ? valikko->addAction(kohta.teksti()) : valikko->addSeparator();
+            QAction* toiminto =
+                kohta.teksti ? valikko->addAction(kohta.teksti()) : valikko->addSeparator();
             toiminto->setObjectName(nimi);
             // Commands go by this id, never by the (translated) text.
             toiminto->setData(nimi);

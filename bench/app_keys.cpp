@@ -18,7 +18,8 @@
 namespace {
 
 void Maalaa(LaskuriIkkuna* w) {
-    for (auto* k : w->Kangas) k->repaint();
+    for (auto* k : w->Kangas)
+        k->repaint();
 }
 
 void BM_NumeroNappain(benchmark::State& tila) {
@@ -33,7 +34,10 @@ void BM_NumeroNappain(benchmark::State& tila) {
         Maalaa(w);
     }
 }
-BENCHMARK(BM_NumeroNappain)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumeroNappain)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_YhtakuinNappain(benchmark::State& tila) {
     QTemporaryDir kansio;
@@ -48,7 +52,10 @@ void BM_YhtakuinNappain(benchmark::State& tila) {
         Maalaa(w);
     }
 }
-BENCHMARK(BM_YhtakuinNappain)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_YhtakuinNappain)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -31,7 +31,8 @@ struct Ikkuna {
             const NauhaRivit& rivit = laskuri.Rivit();
             for (; naytetyt < rivit.Koko(); ++naytetyt) {
                 merkkeja += rivit.OperaattoriTeksti(naytetyt).size();
-                for (int u = 0; u < 5; ++u) merkkeja += laskuri.ArvoTeksti(naytetyt, u).size();
+                for (int u = 0; u < 5; ++u)
+                    merkkeja += laskuri.ArvoTeksti(naytetyt, u).size();
             }
         };
     }
@@ -39,14 +40,16 @@ struct Ikkuna {
     void Kirjoita(std::string_view nappaimet) {
         for (char c : nappaimet) {
             const Nappain n{std::string(1, c), static_cast<unsigned char>(c)};
-            if (!saannot.TextField1_KeyDown(n)) kentta.AsetaTeksti(KenttaSoveltaa(kentta.Teksti(), n));
+            if (!saannot.TextField1_KeyDown(n))
+                kentta.AsetaTeksti(KenttaSoveltaa(kentta.Teksti(), n));
         }
     }
 };
 
 std::unique_ptr<Ikkuna> Historia(std::size_t tapahtumia) {
     auto ikkuna = std::make_unique<Ikkuna>();
-    while (ikkuna->laskuri.Tapahtumat().size() < tapahtumia) ikkuna->Kirjoita(Lasku);
+    while (ikkuna->laskuri.Tapahtumat().size() < tapahtumia)
+        ikkuna->Kirjoita(Lasku);
     return ikkuna;
 }
 

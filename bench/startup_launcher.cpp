@@ -41,7 +41,8 @@ bool Kaynnista(const char* ohjelma, Tulos& tulos) {
         yhteys = xcb_connect(nullptr, nullptr);
     }
     if (xcb_connection_has_error(yhteys)) {
-        std::fprintf(stderr, "cannot connect to the X display (%d)\n", xcb_connection_has_error(yhteys));
+        std::fprintf(stderr, "cannot connect to the X display (%d)\n",
+                     xcb_connection_has_error(yhteys));
         return false;
     }
     xcb_screen_t* naytto = xcb_setup_roots_iterator(xcb_get_setup(yhteys)).data;
@@ -64,7 +65,8 @@ bool Kaynnista(const char* ohjelma, Tulos& tulos) {
             break;
         }
     }
-    if (!kartoitettu) std::fprintf(stderr, "connection error %d\n", xcb_connection_has_error(yhteys));
+    if (!kartoitettu)
+        std::fprintf(stderr, "connection error %d\n", xcb_connection_has_error(yhteys));
     const auto loppu = std::chrono::steady_clock::now();
     tulos.ms = std::chrono::duration<double, std::milli>(loppu - alku).count();
     tulos.kt = ResidentKt(pid);
@@ -111,8 +113,9 @@ int main(int argc, char* argv[]) {
         auto& m = muistit[static_cast<std::size_t>(i)];
         std::sort(a.begin(), a.end());
         std::sort(m.begin(), m.end());
-        std::printf("%-40s median %7.1f ms to window mapped, RSS %6.1f MiB (%d runs)\n", argv[i + 2],
-                    a[a.size() / 2], static_cast<double>(m[m.size() / 2]) / 1024.0, kerrat);
+        std::printf("%-40s median %7.1f ms to window mapped, RSS %6.1f MiB (%d runs)\n",
+                    argv[i + 2], a[a.size() / 2], static_cast<double>(m[m.size() / 2]) / 1024.0,
+                    kerrat);
     }
     return 0;
 }

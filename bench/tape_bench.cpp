@@ -62,10 +62,11 @@ void BM_TulostaPdf(benchmark::State& tila) {
     PitkaNauha nauha(100000);
     QTemporaryDir kansio;
     const QString polku = kansio.filePath("nauha.pdf");
-    const QPageLayout asettelu(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                               QPageLayout::Millimeter);
+    const QPageLayout asettelu(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                               QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     for (auto _ : tila) {
-        if (!TulostaPdf(polku, nauha.laskuri, {}, Nimikkeet, asettelu, 300)) tila.SkipWithError("no PDF");
+        if (!TulostaPdf(polku, nauha.laskuri, {}, Nimikkeet, asettelu, 300))
+            tila.SkipWithError("no PDF");
     }
     tila.counters["rows"] = static_cast<double>(nauha.laskuri.Rivit().Koko());
     tila.counters["pdf_bytes"] = static_cast<double>(QFileInfo(polku).size());
@@ -96,7 +97,8 @@ void BM_NappainNauhalle(benchmark::State& tila) {
         tila.SetIterationTime(kesto.count());
         ajat.push_back(kesto.count());
     }
-    std::nth_element(ajat.begin(), ajat.begin() + static_cast<std::ptrdiff_t>(ajat.size() / 2), ajat.end());
+    std::nth_element(ajat.begin(), ajat.begin() + static_cast<std::ptrdiff_t>(ajat.size() / 2),
+                     ajat.end());
     tila.counters["median_us"] = ajat[ajat.size() / 2] * 1e6;
     tila.counters["rows"] = static_cast<double>(nauha.laskuri.Rivit().Koko());
 }

@@ -2,8 +2,8 @@
 #include "eraajo.h"
 
 #include "kiinteat.h"
-#include "muunnokset.h"
 #include "laskuri.h"
+#include "muunnokset.h"
 #include "syotto.h"
 #include "syottokentta.h"
 
@@ -57,8 +57,8 @@ bool Jasenna(const std::string& nappaimet, std::vector<Askel>& askeleet, std::st
             i += 2;
             continue;
         }
-        const std::size_t n = std::min(Utf8Pituus(static_cast<unsigned char>(nappaimet[i])),
-                                       nappaimet.size() - i);
+        const std::size_t n =
+            std::min(Utf8Pituus(static_cast<unsigned char>(nappaimet[i])), nappaimet.size() - i);
         askeleet.push_back({nappaimet.substr(i, n), -1});
         i += n;
     }
@@ -107,7 +107,8 @@ bool KirjoitaKaikki(std::FILE* tiedosto, std::string_view teksti, std::string& v
     errno = 0;
     // A full disk often shows only when the buffer is flushed, so the flush
     // is part of the write; an error from either is sticky in ferror.
-    const bool kirjoitettu = std::fwrite(teksti.data(), 1, teksti.size(), tiedosto) == teksti.size();
+    const bool kirjoitettu =
+        std::fwrite(teksti.data(), 1, teksti.size(), tiedosto) == teksti.size();
     if (std::fflush(tiedosto) != 0 || !kirjoitettu || std::ferror(tiedosto)) {
         virhe = errno ? std::strerror(errno) : "write error";
         return false;
@@ -172,12 +173,14 @@ int Aja(const Asetukset& asetukset, const std::string& nappaimet, std::ostream& 
         ulos << "\n";
         return 0;
     }
-    for (const auto& nimike : kiinteat::OtsikkoNimikkeet(laskuri.Kerroin())) ulos << "\t" << nimike;
+    for (const auto& nimike : kiinteat::OtsikkoNimikkeet(laskuri.Kerroin()))
+        ulos << "\t" << nimike;
     ulos << "\n";
     const NauhaRivit& rivit = laskuri.Rivit();
     for (std::size_t r = 0; r < rivit.Koko(); ++r) {
         ulos << rivit.OperaattoriTeksti(r);
-        for (int u = 0; u < 5; ++u) ulos << "\t" << laskuri.ArvoTeksti(r, u);
+        for (int u = 0; u < 5; ++u)
+            ulos << "\t" << laskuri.ArvoTeksti(r, u);
         ulos << "\n";
     }
     return 0;

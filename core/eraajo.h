@@ -14,11 +14,11 @@ namespace eraajo {
 
 // The settings of one run, as the command line gave them.
 struct Asetukset {
-    std::string nappaimet;          // KEYS, or "-" for standard input
-    std::int64_t yksikko = 0;       // active unit at the start
-    std::int64_t kerroin = 10;      // 10 millimetres, 1 centimetres (--cm)
+    std::string nappaimet;     // KEYS, or "-" for standard input
+    std::int64_t yksikko = 0;  // active unit at the start
+    std::int64_t kerroin = 10; // 10 millimetres, 1 centimetres (--cm)
     std::optional<std::string> lokaali;
-    bool naytto = false;            // --display
+    bool naytto = false; // --display
 };
 
 // A unit word (in, mm, cm, pt, pica, frac or a digit 0..4, any letter case).
@@ -41,6 +41,5 @@ bool KirjoitaKaikki(std::FILE* tiedosto, std::string_view teksti, std::string& v
 // Returns the exit status: 0; 1 after one line on `virheet` when the input
 // cannot be read or the output cannot be written; 2 for an error in the keys.
 int Suorita(const Asetukset& asetukset, std::FILE* sisaan, std::FILE* ulos, std::FILE* virheet);
-
 
 } // namespace eraajo

@@ -21,7 +21,8 @@ std::string palautaFracTuumina(std::string_view s) {
     if (osa.empty() || numeroteksti::PisteLuku(osa) <= 0) return tulos;
 
     const double f = numeroteksti::LokaaliLuku("0" + erotin + std::string(osa));
-    std::int64_t n = numeroteksti::KatkaiseKokonaisluvuksi(numeroteksti::PyoristaPuolikasPois(f * 128));
+    std::int64_t n =
+        numeroteksti::KatkaiseKokonaisluvuksi(numeroteksti::PyoristaPuolikasPois(f * 128));
     if (n < 1) n = 1;
     if (n > 128) n = 128; // f < 1 always; kept so the halving below always ends
     const std::int64_t m = uusiSievistaja(n);
@@ -74,6 +75,8 @@ std::string SievistäFracTuumat(std::string_view annettu) {
     return tulos;
 }
 
-std::string Tuumista(double tuumat) { return palautaFracTuumina(numeroteksti::Kuvio(tuumat, "#.###")); }
+std::string Tuumista(double tuumat) {
+    return palautaFracTuumina(numeroteksti::Kuvio(tuumat, "#.###"));
+}
 
 } // namespace fraktaalituumat

@@ -5,13 +5,17 @@ namespace kiinteat {
 
 namespace {
 
-std::string Oletus(std::string_view, std::string_view oletus) { return std::string(oletus); }
+std::string Oletus(std::string_view, std::string_view oletus) {
+    return std::string(oletus);
+}
 
 KaannosHaku kaannosHaku = &Oletus;
 
 } // namespace
 
-void AsetaKaannosHaku(KaannosHaku haku) { kaannosHaku = haku ? haku : &Oletus; }
+void AsetaKaannosHaku(KaannosHaku haku) {
+    kaannosHaku = haku ? haku : &Oletus;
+}
 
 std::string Kaanna(std::string_view avain, std::string_view oletus) {
     return kaannosHaku(avain, oletus);
@@ -20,8 +24,12 @@ std::string Kaanna(std::string_view avain, std::string_view oletus) {
 std::string k_decimal_inch(std::string_view) {
     return Kaanna("kiinteat.k_decimal_inch", "decimal inch");
 }
-std::string k_piste(std::string_view) { return Kaanna("kiinteat.k_piste", "pt"); }
-std::string k_pica(std::string_view) { return Kaanna("kiinteat.k_pica", "pica"); }
+std::string k_piste(std::string_view) {
+    return Kaanna("kiinteat.k_piste", "pt");
+}
+std::string k_pica(std::string_view) {
+    return Kaanna("kiinteat.k_pica", "pica");
+}
 std::string k_fractional_inch(std::string_view) {
     return Kaanna("kiinteat.k_fractional_inch", "fractional inch");
 }
@@ -38,15 +46,18 @@ std::string OtsikkoKirjaimin(std::string_view teksti) {
             sananAlku = true;
             continue;
         }
-        if (sananAlku && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        else if (!sananAlku && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (sananAlku && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (!sananAlku && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
         sananAlku = false;
     }
     return tulos;
 }
 
 std::array<std::string, 5> PaneeliNimikkeet(std::int64_t senttimillikerroin) {
-    return {k_decimal_inch(), CmTaiMm(senttimillikerroin), k_piste(), k_pica(), k_fractional_inch()};
+    return {k_decimal_inch(), CmTaiMm(senttimillikerroin), k_piste(), k_pica(),
+            k_fractional_inch()};
 }
 
 std::array<std::string, 5> OtsikkoNimikkeet(std::int64_t senttimillikerroin) {

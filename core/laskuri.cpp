@@ -13,20 +13,25 @@ Laskuri::Laskuri(SyottoKentta& k) : kentta(k) {
     kentta.Muuttui = [this] { KasitteleLuku(kentta.Teksti()); };
 }
 
-Laskuri::~Laskuri() { kentta.Muuttui = nullptr; }
+Laskuri::~Laskuri() {
+    kentta.Muuttui = nullptr;
+}
 
 void Laskuri::AsetaKerroin(std::int64_t kerroin) {
     senttimillikerroin = kerroin;
-    for (auto& k : kankaat) k.senttimillikerroin = kerroin;
+    for (auto& k : kankaat)
+        k.senttimillikerroin = kerroin;
 }
 
 void Laskuri::NaytaSyote() {
     const std::string teksti = kentta.Teksti();
     if (laadunValinta > 2) {
-        for (auto& k : kankaat) k.SyotaLuku(std::string_view(teksti), laadunValinta, senttimillikerroin);
+        for (auto& k : kankaat)
+            k.SyotaLuku(std::string_view(teksti), laadunValinta, senttimillikerroin);
     } else {
         const double x = numeroteksti::LokaaliLuku(teksti);
-        for (auto& k : kankaat) k.SyotaLuku(x, laadunValinta, senttimillikerroin);
+        for (auto& k : kankaat)
+            k.SyotaLuku(x, laadunValinta, senttimillikerroin);
     }
     if (PaneelitMuuttuivat) PaneelitMuuttuivat();
 }
@@ -68,8 +73,10 @@ void Laskuri::Laske() {
     for (std::size_t n = L; n-- > 0;) {
         if (tapahtumat[n].Status != TilaTulos) continue;
         const TapahtumaLuokka& seuraava = tapahtumat[n + 1];
-        if (seuraava.Status == TilaArvo) alku = n + 1;
-        else if (seuraava.Status == TilaOperaattori) alku = n;
+        if (seuraava.Status == TilaArvo)
+            alku = n + 1;
+        else if (seuraava.Status == TilaOperaattori)
+            alku = n;
         break;
     }
 
@@ -139,7 +146,8 @@ void Laskuri::Laske() {
     tulosTapahtuma.Status = TilaTulos;
     tapahtumat.push_back(std::move(tulosTapahtuma));
 
-    for (auto& k : kankaat) k.SyotaLuku(tulos, 2, senttimillikerroin);
+    for (auto& k : kankaat)
+        k.SyotaLuku(tulos, 2, senttimillikerroin);
     if (PaneelitMuuttuivat) PaneelitMuuttuivat();
 }
 
@@ -152,7 +160,8 @@ void Laskuri::LuvutNauhoille() {
 
 void Laskuri::ValitseLaatu(std::int64_t yksikko) {
     kentta.AsetaTeksti("");
-    for (auto& k : kankaat) k.PoistaAktiivisuus();
+    for (auto& k : kankaat)
+        k.PoistaAktiivisuus();
     if (yksikko < 0 || yksikko > 4) yksikko = 0;
     kankaat[static_cast<std::size_t>(yksikko)].Aktiivinen = true;
     laadunValinta = yksikko;

@@ -40,8 +40,8 @@ PicaKentat LuePica(std::string_view teksti) {
     if (ensimmainen != std::string_view::npos) {
         const auto toinen = EtsiPicaMerkki(teksti, ensimmainen + 1);
         const auto alku = ensimmainen + 1;
-        kentat.pisteet = numeroteksti::LokaaliLuku(
-            teksti.substr(alku, toinen == std::string_view::npos ? std::string_view::npos : toinen - alku));
+        kentat.pisteet = numeroteksti::LokaaliLuku(teksti.substr(
+            alku, toinen == std::string_view::npos ? std::string_view::npos : toinen - alku));
     }
     return kentat;
 }
@@ -67,15 +67,17 @@ double pyoristacentit(double x) {
     // The round trip through "-#.####" text, done with a fixed "." so that it
     // does not depend on the locale.
     char puskuri[400];
-    auto [loppu, virhe] = std::to_chars(puskuri, puskuri + sizeof puskuri, x,
-                                        std::chars_format::fixed, 4);
+    auto [loppu, virhe] =
+        std::to_chars(puskuri, puskuri + sizeof puskuri, x, std::chars_format::fixed, 4);
     if (virhe != std::errc()) return x;
     double tulos = 0;
     std::from_chars(puskuri, loppu, tulos, std::chars_format::fixed);
     return tulos == 0 ? 0.0 : tulos; // no negative zero
 }
 
-double pyoristaPisteet(double x) { return pyoristacentit(x); }
+double pyoristaPisteet(double x) {
+    return pyoristacentit(x);
+}
 
 Numeeriset Muunna(double x, std::int64_t yksikko, std::int64_t k) {
     Numeeriset n;
@@ -159,8 +161,9 @@ double frTuuma2desimaaliTuuma(std::string_view syote) {
         tulos = w;
         if (viiva != std::string_view::npos) {
             const auto toinen = jalkeen.find('/', viiva + 1);
-            const double d = numeroteksti::PisteLuku(jalkeen.substr(
-                viiva + 1, toinen == std::string_view::npos ? std::string_view::npos : toinen - viiva - 1));
+            const double d = numeroteksti::PisteLuku(
+                jalkeen.substr(viiva + 1, toinen == std::string_view::npos ? std::string_view::npos
+                                                                           : toinen - viiva - 1));
             if (d > 0) tulos = numeroteksti::PisteLuku(jalkeen.substr(0, viiva)) / d + w;
         }
     }

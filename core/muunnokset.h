@@ -16,16 +16,24 @@ std::string LoppupilkkuPois(std::string teksti);
 // Rounded to four decimals; infinities and NaN stay as they are.
 double pyoristacentit(double x);
 double pyoristaPisteet(double x);
-inline double pyoristaTuumat(double x) { return x; }
+inline double pyoristaTuumat(double x) {
+    return x;
+}
 
 // k is the cm/mm factor: 1 for centimetres, 10 for millimetres. The order of
 // the operations fixes the last bits of each result, so it stays as written.
-inline double tuuma2cm(double x, std::int64_t k) { return x * (2.54 * static_cast<double>(k)); }
-inline double cm2tuuma(double x, std::int64_t k) { return (x / static_cast<double>(k)) / 2.54; }
+inline double tuuma2cm(double x, std::int64_t k) {
+    return x * (2.54 * static_cast<double>(k));
+}
+inline double cm2tuuma(double x, std::int64_t k) {
+    return (x / static_cast<double>(k)) / 2.54;
+}
 inline double cm2piste(double x, std::int64_t k) {
     return (x / static_cast<double>(k)) / 0.035277777777;
 }
-inline double piste2cm(double x, std::int64_t k) { return x * (0.035277778 * static_cast<double>(k)); }
+inline double piste2cm(double x, std::int64_t k) {
+    return x * (0.035277778 * static_cast<double>(k));
+}
 
 // Values of a numeric unit (0 inch, 1 cm/mm, 2 point) in the three numeric units.
 struct Numeeriset {

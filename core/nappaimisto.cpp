@@ -35,10 +35,9 @@ std::int64_t MikaRuutu(double x, double y, double w, double h) {
 }
 
 std::string MikaMerkki(std::int64_t ruutu, std::string_view desimaalimerkki) {
-    static constexpr std::string_view nimet[] = {"",  "Fraktaali", "Pica", "", "", "Clear", "Delete",
-                                                 "/", "*",         "7",    "8", "9", "-",   "4",
-                                                 "5", "6",         "+",    "1", "2", "3",   "=",
-                                                 "0", "0",         "",     "="};
+    static constexpr std::string_view nimet[] = {
+        "",  "Fraktaali", "Pica", "",  "",  "Clear", "Delete", "/", "*", "7", "8", "9", "-",
+        "4", "5",         "6",    "+", "1", "2",     "3",      "=", "0", "0", "",  "="};
     if (ruutu == 23) return std::string(desimaalimerkki);
     if (ruutu < 1 || ruutu > 24) return {};
     return std::string(nimet[ruutu]);
@@ -48,13 +47,19 @@ std::array<std::int64_t, 2> Tummenna(std::int64_t ruutu, double w, double h) {
     const double cw = w / 4;
     const double ch = h / 6;
     std::int64_t sarake = 1;
-    if ((ruutu - 4) % 4 == 0) sarake = 4;
-    else if ((ruutu - 3) % 4 == 0) sarake = 3;
-    else if ((ruutu - 2) % 4 == 0) sarake = 2;
+    if ((ruutu - 4) % 4 == 0)
+        sarake = 4;
+    else if ((ruutu - 3) % 4 == 0)
+        sarake = 3;
+    else if ((ruutu - 2) % 4 == 0)
+        sarake = 2;
     std::int64_t x = 1;
-    if (sarake == 4) x = static_cast<std::int64_t>(3 * cw);
-    else if (sarake == 3) x = static_cast<std::int64_t>(2 * cw);
-    else if (sarake == 2) x = static_cast<std::int64_t>(cw);
+    if (sarake == 4)
+        x = static_cast<std::int64_t>(3 * cw);
+    else if (sarake == 3)
+        x = static_cast<std::int64_t>(2 * cw);
+    else if (sarake == 2)
+        x = static_cast<std::int64_t>(cw);
     const auto y = static_cast<std::int64_t>(ch * (static_cast<double>(ruutu - sarake) / 4));
     return {x, y};
 }

@@ -52,8 +52,10 @@ std::string NauhaRivit::ArvoTeksti(std::size_t rivi, int yksikko,
         double arvo = e.Senttimetri;
         const std::int64_t entinen = e.LaskunaikainenSenttiMillikerroin;
         if (entinen != kerroin) {
-            if (kerroin > 1) arvo *= static_cast<double>(kerroin);
-            else if (entinen != 0) arvo /= static_cast<double>(entinen);
+            if (kerroin > 1)
+                arvo *= static_cast<double>(kerroin);
+            else if (entinen != 0)
+                arvo /= static_cast<double>(entinen);
         }
         return numeroteksti::LokaaliTeksti(Muunnokseet::pyoristacentit(arvo));
     }

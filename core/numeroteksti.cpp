@@ -11,7 +11,9 @@ namespace numeroteksti {
 
 namespace {
 
-std::string PisteErotin() { return "."; }
+std::string PisteErotin() {
+    return ".";
+}
 
 ErotinLahde erotinLahde = &PisteErotin;
 
@@ -20,13 +22,19 @@ std::string EiAarellinen(double x) {
     return std::string(x < 0 ? MiinusAareton : Aareton);
 }
 
-bool OnNumero(char c) { return c >= '0' && c <= '9'; }
+bool OnNumero(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
-void AsetaErotinLahde(ErotinLahde lahde) { erotinLahde = lahde ? lahde : &PisteErotin; }
+void AsetaErotinLahde(ErotinLahde lahde) {
+    erotinLahde = lahde ? lahde : &PisteErotin;
+}
 
-std::string Erotin() { return erotinLahde(); }
+std::string Erotin() {
+    return erotinLahde();
+}
 
 std::string KiinteaTeksti(double x, int desimaalit) {
     std::string puskuri(400, '\0');
@@ -82,8 +90,8 @@ std::string LokaaliTeksti(double x) {
         return tulos;
     }
     // 15 significant digits as d.dddddddddddddde±X, then written out in full.
-    auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(),
-                                        itseisarvo, std::chars_format::scientific, 14);
+    auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), itseisarvo,
+                                        std::chars_format::scientific, 14);
     if (virhe != std::errc()) return "0";
     const std::string_view tiede(puskuri.data(), static_cast<std::size_t>(loppu - puskuri.data()));
     const auto e = tiede.find('e');
@@ -91,8 +99,8 @@ std::string LokaaliTeksti(double x) {
     for (char c : tiede.substr(0, e))
         if (OnNumero(c)) numerot += c;
     int eksponentti = 0;
-    std::from_chars(tiede.data() + e + 1 + (tiede[e + 1] == '+' ? 1 : 0), tiede.data() + tiede.size(),
-                    eksponentti);
+    std::from_chars(tiede.data() + e + 1 + (tiede[e + 1] == '+' ? 1 : 0),
+                    tiede.data() + tiede.size(), eksponentti);
 
     std::string kokonaiset;
     std::string osat;
@@ -105,7 +113,8 @@ std::string LokaaliTeksti(double x) {
         kokonaiset = "0";
         osat = std::string(static_cast<std::size_t>(-eksponentti - 1), '0') + numerot;
     }
-    while (!osat.empty() && osat.back() == '0') osat.pop_back();
+    while (!osat.empty() && osat.back() == '0')
+        osat.pop_back();
 
     std::string tulos = x < 0 ? "-" : "";
     tulos += kokonaiset;
@@ -113,9 +122,13 @@ std::string LokaaliTeksti(double x) {
     return tulos;
 }
 
-std::string LokaaliTeksti(std::int64_t n) { return std::to_string(n); }
+std::string LokaaliTeksti(std::int64_t n) {
+    return std::to_string(n);
+}
 
-std::string PisteTeksti(std::int64_t n) { return std::to_string(n); }
+std::string PisteTeksti(std::int64_t n) {
+    return std::to_string(n);
+}
 
 double LueLuku(std::string_view teksti, std::string_view erotin) {
     std::size_t i = 0;
@@ -125,13 +138,15 @@ double LueLuku(std::string_view teksti, std::string_view erotin) {
         ++i;
     }
     const std::size_t kokonaisAlku = i;
-    while (i < teksti.size() && OnNumero(teksti[i])) ++i;
+    while (i < teksti.size() && OnNumero(teksti[i]))
+        ++i;
     const std::string_view kokonaiset = teksti.substr(kokonaisAlku, i - kokonaisAlku);
     std::string_view osat;
     if (!erotin.empty() && teksti.substr(i, erotin.size()) == erotin) {
         const std::size_t osaAlku = i + erotin.size();
         std::size_t j = osaAlku;
-        while (j < teksti.size() && OnNumero(teksti[j])) ++j;
+        while (j < teksti.size() && OnNumero(teksti[j]))
+            ++j;
         osat = teksti.substr(osaAlku, j - osaAlku);
     }
     if (kokonaiset.empty() && osat.empty()) return 0.0;
@@ -152,11 +167,17 @@ double LueLuku(std::string_view teksti, std::string_view erotin) {
     return negatiivinen ? -arvo : arvo;
 }
 
-double LokaaliLuku(std::string_view teksti) { return LueLuku(teksti, Erotin()); }
+double LokaaliLuku(std::string_view teksti) {
+    return LueLuku(teksti, Erotin());
+}
 
-double PisteLuku(std::string_view teksti) { return LueLuku(teksti, "."); }
+double PisteLuku(std::string_view teksti) {
+    return LueLuku(teksti, ".");
+}
 
-double PyoristaPuolikasPois(double x) { return std::round(x); }
+double PyoristaPuolikasPois(double x) {
+    return std::round(x);
+}
 
 std::int64_t KatkaiseKokonaisluvuksi(double x) {
     if (std::isnan(x)) return 0;

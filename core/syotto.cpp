@@ -11,13 +11,16 @@ bool Sisaltaa(const std::string& teksti, std::string_view osa) {
     return teksti.find(osa) != std::string::npos;
 }
 
-bool SisaltaaPican(const std::string& teksti) { return Sisaltaa(teksti, "p") || Sisaltaa(teksti, "P"); }
+bool SisaltaaPican(const std::string& teksti) {
+    return Sisaltaa(teksti, "p") || Sisaltaa(teksti, "P");
+}
 
 std::string IlmanViimeista(const std::string& teksti) {
     if (teksti.empty()) return teksti;
     std::size_t loppu = teksti.size() - 1;
     // Step back over UTF-8 continuation bytes so a character is removed whole.
-    while (loppu > 0 && (static_cast<unsigned char>(teksti[loppu]) & 0xC0) == 0x80) --loppu;
+    while (loppu > 0 && (static_cast<unsigned char>(teksti[loppu]) & 0xC0) == 0x80)
+        --loppu;
     return teksti.substr(0, loppu);
 }
 
@@ -73,11 +76,14 @@ bool Syottosaannot::TextField1_KeyDown(const Nappain& n) {
         LisaaJaLaske("=", "Enter");
         return true;
     }
-    if (n.koodi == KoodiClear) Valayta("Clear");
-    else if (n.koodi == KoodiBackspace) Valayta("Delete");
+    if (n.koodi == KoodiClear)
+        Valayta("Clear");
+    else if (n.koodi == KoodiBackspace)
+        Valayta("Delete");
     else if (n.merkki == erotin)
         Valayta("Desimaali");
-    else if (n.merkki.size() == 1 && std::string_view("0123456789+-/*").find(n.merkki[0]) != std::string_view::npos)
+    else if (n.merkki.size() == 1 &&
+             std::string_view("0123456789+-/*").find(n.merkki[0]) != std::string_view::npos)
         Valayta(n.merkki);
     Ajastin();
     return false;
@@ -122,9 +128,12 @@ void Syottosaannot::NumeroNappis_MouseUp(std::string_view merkki) {
         if (!teksti.empty()) kentta.AsetaTeksti(IlmanViimeista(teksti));
         kentta.KursoriLoppuun();
     } else if (!merkki.empty() && merkki == nappaimisto.Desimaalimerkki) {
-        if (nappaimisto.FraktaalipainikeNakyy) FraktaaliToiminto();
-        else if (nappaimisto.PicapainikeNakyy) PicaToiminto();
-        else kentta.Lisaa(std::string(merkki));
+        if (nappaimisto.FraktaalipainikeNakyy)
+            FraktaaliToiminto();
+        else if (nappaimisto.PicapainikeNakyy)
+            PicaToiminto();
+        else
+            kentta.Lisaa(std::string(merkki));
     } else {
         kentta.Lisaa(std::string(merkki));
     }

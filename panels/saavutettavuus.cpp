@@ -298,8 +298,7 @@ public:
     explicit SuljinSaavutettava(SuljentapainikeLuokka* s)
         : QAccessibleWidget(s, QAccessible::Button) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return Kielimoduli::Saavutettava("Close color settings");
+        if (t == QAccessible::Name) return Kielimoduli::Saavutettava("Close color settings");
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction()}; }

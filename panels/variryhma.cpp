@@ -110,6 +110,5 @@ VariRyhma::VariRyhma(QWidget* parent)
     Slider1->setAccessibleDescription(
         Kielimoduli::Saavutettava("Tints the active display and the result rows"));
     Slider2->setAccessibleName(Kielimoduli::Saavutettava("Background hue"));
-    Slider2->setAccessibleDescription(
-        Kielimoduli::Saavutettava("Tints the window background"));
+    Slider2->setAccessibleDescription(Kielimoduli::Saavutettava("Tints the window background"));
 }

@@ -10,7 +10,8 @@ QString NumeerinenMuoto(const QString& soluteksti) {
     // The separator is whatever stands between the ones of 1.1 written with "0.0".
     const QString yksiYksi = QString::fromStdString(numeroteksti::Kuvio(1.1, "0.0"));
     const QString erotin = yksiYksi.mid(1, yksiYksi.size() - 2);
-    if (!erotin.isEmpty() && teksti.endsWith(erotin)) return teksti.left(teksti.size() - erotin.size());
+    if (!erotin.isEmpty() && teksti.endsWith(erotin))
+        return teksti.left(teksti.size() - erotin.size());
     return teksti;
 }
 

@@ -24,20 +24,20 @@
 
 namespace {
 
-constexpr double OperaattoriSiirto = 5;     // column 0: right of centre
-constexpr double ErotinTuumat = 43;         // unit 0: separator left of the right edge
-constexpr double ErotinMuut = 35;           // units 1 and 2
-constexpr double NotaatioSisennys = 25;     // units 3 and 4: from the left edge
-constexpr double Reunus = 1;                // text kept this far inside its cell
-constexpr double PieninKoko = 6;            // line height in pixels a shrunk text keeps
-constexpr int RivinValit = 4;               // row height: the font's line and this
+constexpr double OperaattoriSiirto = 5; // column 0: right of centre
+constexpr double ErotinTuumat = 43;     // unit 0: separator left of the right edge
+constexpr double ErotinMuut = 35;       // units 1 and 2
+constexpr double NotaatioSisennys = 25; // units 3 and 4: from the left edge
+constexpr double Reunus = 1;            // text kept this far inside its cell
+constexpr double PieninKoko = 6;        // line height in pixels a shrunk text keeps
+constexpr int RivinValit = 4;           // row height: the font's line and this
 constexpr double BandinKyllaisyys = 0.5;
 constexpr double BandinKirkkaus = 1.0;
 // The tape lies on the window's fixed light backdrop, so its text keeps the
 // design's black whatever the desktop palette; only a selected row takes the
 // palette's highlight pair.
 constexpr QRgb TekstinVari = 0x000000;
-constexpr int VieritysRaja = 30;            // more rows than this: show the end
+constexpr int VieritysRaja = 30; // more rows than this: show the end
 
 bool OnTulosSolu(const QModelIndex& index) {
     return index.siblingAtColumn(0).data().toString().contains(QLatin1Char('='));
@@ -45,13 +45,16 @@ bool OnTulosSolu(const QModelIndex& index) {
 
 double LeveinNumero(const QFontMetricsF& mitat) {
     double leveys = 0;
-    for (char16_t c = u'0'; c <= u'9'; ++c) leveys = std::max(leveys, mitat.horizontalAdvance(QChar(c)));
+    for (char16_t c = u'0'; c <= u'9'; ++c)
+        leveys = std::max(leveys, mitat.horizontalAdvance(QChar(c)));
     return leveys;
 }
 
 QFont Koko(QFont fontti, double kerroin) {
-    if (fontti.pointSizeF() > 0) fontti.setPointSizeF(fontti.pointSizeF() * kerroin);
-    else fontti.setPixelSize(std::max(1, static_cast<int>(fontti.pixelSize() * kerroin)));
+    if (fontti.pointSizeF() > 0)
+        fontti.setPointSizeF(fontti.pointSizeF() * kerroin);
+    else
+        fontti.setPixelSize(std::max(1, static_cast<int>(fontti.pixelSize() * kerroin)));
     return fontti;
 }
 
@@ -60,7 +63,8 @@ public:
     // Owned by the list: a view does not take its delegate over.
     explicit NauhaDelegaatti(ListaLuokka& l) : QStyledItemDelegate(&l), lista(l) {}
 
-    void paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* g, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
         const QString teksti = opt.text;
@@ -80,12 +84,15 @@ public:
         if (!teksti.isEmpty()) {
             const NauhanSolunTeksti paikka = lista.SolunTeksti(index, QRectF(opt.rect));
             const QFontMetricsF mitat(paikka.fontti, lista.viewport());
-            const double y = opt.rect.top() + (opt.rect.height() - mitat.height()) / 2 + mitat.ascent();
-            const QPalette::ColorGroup ryhma = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                               : (opt.state & QStyle::State_Active) ? QPalette::Active
-                                                                                    : QPalette::Inactive;
+            const double y =
+                opt.rect.top() + (opt.rect.height() - mitat.height()) / 2 + mitat.ascent();
+            const QPalette::ColorGroup ryhma =
+                !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                : (opt.state & QStyle::State_Active) ? QPalette::Active
+                                                     : QPalette::Inactive;
             const bool valittu = opt.state & QStyle::State_Selected;
-            g->setPen(valittu ? opt.palette.color(ryhma, QPalette::HighlightedText) : QColor(TekstinVari));
+            g->setPen(valittu ? opt.palette.color(ryhma, QPalette::HighlightedText)
+                              : QColor(TekstinVari));
             g->setFont(paikka.fontti);
             g->setClipRect(opt.rect);
             g->drawText(QPointF(paikka.x, y), teksti);
@@ -102,19 +109,22 @@ private:
 double NauhaTekstinX(const QRectF& solu, const QString& teksti, const QFontMetricsF& mitat,
                      int sarake, int yksikko, const QString& erotin, double erotinVara) {
     if (sarake == 0)
-        return solu.left() + (solu.width() - mitat.horizontalAdvance(teksti)) / 2 + OperaattoriSiirto;
+        return solu.left() + (solu.width() - mitat.horizontalAdvance(teksti)) / 2 +
+               OperaattoriSiirto;
     if (yksikko > 2) return solu.left() + NotaatioSisennys;
     const double ankkuri = solu.left() + solu.width() - erotinVara;
     const qsizetype kohta = erotin.isEmpty() ? -1 : teksti.indexOf(erotin);
     return ankkuri - mitat.horizontalAdvance(kohta < 0 ? teksti : teksti.left(kohta));
 }
 
-double NauhanErotinVara(int yksikko, const QFont& perus, const QString& erotin, const QPaintDevice* laite) {
+double NauhanErotinVara(int yksikko, const QFont& perus, const QString& erotin,
+                        const QPaintDevice* laite) {
     const double suunniteltu = yksikko == 0 ? ErotinTuumat : ErotinMuut;
     double desimaalit = 0;
     for (const QFont& fontti : {perus, NauhanLihava(perus, laite)}) {
         const QFontMetricsF mitat = laite ? QFontMetricsF(fontti, laite) : QFontMetricsF(fontti);
-        desimaalit = std::max(desimaalit, mitat.horizontalAdvance(erotin) + 4 * LeveinNumero(mitat));
+        desimaalit =
+            std::max(desimaalit, mitat.horizontalAdvance(erotin) + 4 * LeveinNumero(mitat));
     }
     return std::max(suunniteltu, desimaalit + Reunus);
 }
@@ -122,23 +132,28 @@ double NauhanErotinVara(int yksikko, const QFont& perus, const QString& erotin, 
 QFont NauhanLihava(const QFont& perus, const QPaintDevice* laite) {
     QFont lihava = perus;
     lihava.setBold(true);
-    const auto mitat = [laite](const QFont& f) { return laite ? QFontMetricsF(f, laite) : QFontMetricsF(f); };
+    const auto mitat = [laite](const QFont& f) {
+        return laite ? QFontMetricsF(f, laite) : QFontMetricsF(f);
+    };
     const double tavallinen = LeveinNumero(mitat(perus));
     // A stretch between the faces a family has is matched to the nearest face
     // and scaled from there, so the width is measured again until it fits.
     int venytys = 100;
     for (double paksu = LeveinNumero(mitat(lihava)); paksu > tavallinen && venytys > 50;
          paksu = LeveinNumero(mitat(lihava))) {
-        venytys = std::max(50, std::min(venytys - 1, static_cast<int>(std::floor(venytys * tavallinen / paksu))));
+        venytys = std::max(
+            50, std::min(venytys - 1, static_cast<int>(std::floor(venytys * tavallinen / paksu))));
         lihava.setStretch(venytys);
     }
     return lihava;
 }
 
-NauhanSolunTeksti NauhanTekstinPaikka(const QRectF& solu, const QString& teksti, const QFont& fontti,
-                                      const QPaintDevice* laite, int sarake, int yksikko,
-                                      const QString& erotin, double erotinVara) {
-    const auto mitat = [laite](const QFont& f) { return laite ? QFontMetricsF(f, laite) : QFontMetricsF(f); };
+NauhanSolunTeksti NauhanTekstinPaikka(const QRectF& solu, const QString& teksti,
+                                      const QFont& fontti, const QPaintDevice* laite, int sarake,
+                                      int yksikko, const QString& erotin, double erotinVara) {
+    const auto mitat = [laite](const QFont& f) {
+        return laite ? QFontMetricsF(f, laite) : QFontMetricsF(f);
+    };
     NauhanSolunTeksti paikka{fontti, 0};
     const double vasen = solu.left() + Reunus;
     const double tila = solu.width() - 2 * Reunus;
@@ -156,7 +171,8 @@ NauhanSolunTeksti NauhanTekstinPaikka(const QRectF& solu, const QString& teksti,
         paikka.x = vasen;
         return paikka;
     }
-    const double x = NauhaTekstinX(solu, teksti, mitat(fontti), sarake, yksikko, erotin, erotinVara);
+    const double x =
+        NauhaTekstinX(solu, teksti, mitat(fontti), sarake, yksikko, erotin, erotinVara);
     paikka.x = std::clamp(x, vasen, vasen + tila - leveys);
     return paikka;
 }
@@ -257,8 +273,9 @@ NauhanSolunTeksti ListaLuokka::SolunTeksti(const QModelIndex& index, const QRect
         mitattu.erotinVara = NauhanErotinVara(yksikko, mitattu.perus, erotin, viewport());
     }
     const bool lihava = index.data(Qt::FontRole).value<QFont>().bold();
-    return NauhanTekstinPaikka(solu, index.data().toString(), lihava ? mitattu.lihava : mitattu.perus,
-                               viewport(), index.column(), yksikko, erotin, mitattu.erotinVara);
+    return NauhanTekstinPaikka(solu, index.data().toString(),
+                               lihava ? mitattu.lihava : mitattu.perus, viewport(), index.column(),
+                               yksikko, erotin, mitattu.erotinVara);
 }
 
 int ListaLuokka::ValittuRivi() const {
@@ -267,7 +284,9 @@ int ListaLuokka::ValittuRivi() const {
     return rivit.size() == 1 ? rivit.front().row() : -1;
 }
 
-double ListaLuokka::NykyinenSavy() const { return Savy ? Savy() : 0.0; }
+double ListaLuokka::NykyinenSavy() const {
+    return Savy ? Savy() : 0.0;
+}
 
 QString ListaLuokka::ValitunKopioOtsikko(QString* arvo) const {
     const int rivi = ValittuRivi();
@@ -292,8 +311,8 @@ void ListaLuokka::contextMenuEvent(QContextMenuEvent* tapahtuma) {
     QMenu valikko(this);
     TaytaKontekstivalikko(valikko);
     if (valikko.isEmpty()) return;
-    QAction* valittu =
-        NaytaValikko ? NaytaValikko(valikko, tapahtuma->globalPos()) : valikko.exec(tapahtuma->globalPos());
+    QAction* valittu = NaytaValikko ? NaytaValikko(valikko, tapahtuma->globalPos())
+                                    : valikko.exec(tapahtuma->globalPos());
     if (valittu) KontekstivalikkoValittu(valittu->text());
 }
 

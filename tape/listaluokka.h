@@ -46,9 +46,9 @@ struct NauhanSolunTeksti {
 // cell: a value too wide for its place moves toward the free side (a whole
 // number of 15 digits into the room kept for decimals, a long pica value into
 // the indent), and one wider than the whole cell is drawn smaller.
-NauhanSolunTeksti NauhanTekstinPaikka(const QRectF& solu, const QString& teksti, const QFont& fontti,
-                                      const QPaintDevice* laite, int sarake, int yksikko,
-                                      const QString& erotin, double erotinVara);
+NauhanSolunTeksti NauhanTekstinPaikka(const QRectF& solu, const QString& teksti,
+                                      const QFont& fontti, const QPaintDevice* laite, int sarake,
+                                      int yksikko, const QString& erotin, double erotinVara);
 
 class ListaLuokka : public QTableView {
     Q_OBJECT

@@ -15,10 +15,13 @@ int NauhaMalli::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ilmoitetut;
 }
 
-int NauhaMalli::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int NauhaMalli::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
 
 QString NauhaMalli::OperaattoriSolu(int rivi) const {
-    return QString::fromStdString(laskuri.Rivit().OperaattoriTeksti(static_cast<std::size_t>(rivi)));
+    return QString::fromStdString(
+        laskuri.Rivit().OperaattoriTeksti(static_cast<std::size_t>(rivi)));
 }
 
 QString NauhaMalli::ArvoSolu(int rivi) const {

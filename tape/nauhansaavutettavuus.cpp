@@ -56,8 +56,7 @@ QString NauhanSaavutettavaNimi(const QString& yksikko) {
 }
 
 QString NauhanSarakkeenNimi(int sarake) {
-    return sarake == 0 ? Kielimoduli::Saavutettava("Operator")
-                       : Kielimoduli::Saavutettava("Value");
+    return sarake == 0 ? Kielimoduli::Saavutettava("Operator") : Kielimoduli::Saavutettava("Value");
 }
 
 QString NauhanSaavutettavaTeksti(int sarake, const QString& operaattori, const QString& arvo) {

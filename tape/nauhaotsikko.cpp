@@ -13,8 +13,8 @@ namespace {
 // The label is 15 px high, so that its baseline at 17 leaves it inside the
 // 20 px header on any screen density setting.
 constexpr int FontinKoko = 15;
-constexpr QRgb Varjo = 0x999999;    // up-left
-constexpr QRgb Valo = 0xEEEEEE;     // down-right
+constexpr QRgb Varjo = 0x999999; // up-left
+constexpr QRgb Valo = 0xEEEEEE;  // down-right
 constexpr QRgb Teksti = 0x111111;
 constexpr double VarjonY = 16;
 constexpr double ValonY = 18;

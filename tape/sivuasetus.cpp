@@ -16,15 +16,22 @@ namespace {
 
 const QString Tunniste = QStringLiteral("Pintorel page setup 1");
 
-QString Luku(double x) { return QString::number(x, 'g', 17); }
+QString Luku(double x) {
+    return QString::number(x, 'g', 17);
+}
 
 QString Reunat(const QMarginsF& m) {
-    return QStringList{Luku(m.left()), Luku(m.top()), Luku(m.right()), Luku(m.bottom())}.join(QLatin1Char(' '));
+    return QStringList{Luku(m.left()), Luku(m.top()), Luku(m.right()), Luku(m.bottom())}.join(
+        QLatin1Char(' '));
 }
 
 // Names may hold any character; percent-encoding keeps each on one line.
-QString Koodaa(const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); }
-QString Pura(const QString& s) { return QUrl::fromPercentEncoding(s.toLatin1()); }
+QString Koodaa(const QString& s) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(s));
+}
+QString Pura(const QString& s) {
+    return QUrl::fromPercentEncoding(s.toLatin1());
+}
 
 std::optional<double> LueLuku(const QString& s) {
     bool kelpaa = false;
@@ -57,18 +64,19 @@ std::optional<QMarginsF> LueReunat(const QString& s) {
 QString SivuasetusTeksti(const QPageLayout& asettelu, const QString& tulostin) {
     const QPageSize koko = asettelu.pageSize();
     const QSizeF maaritelty = koko.definitionSize();
-    const QStringList rivit{Tunniste,
-                      QStringLiteral("printer=") + Koodaa(tulostin),
-                      QStringLiteral("size=") + QString::number(static_cast<int>(koko.id())),
-                      QStringLiteral("width=") + Luku(maaritelty.width()),
-                      QStringLiteral("height=") + Luku(maaritelty.height()),
-                      QStringLiteral("sizeunit=") + QString::number(static_cast<int>(koko.definitionUnits())),
-                      QStringLiteral("name=") + Koodaa(koko.name()),
-                      QStringLiteral("orientation=") + QString::number(static_cast<int>(asettelu.orientation())),
-                      QStringLiteral("unit=") + QString::number(static_cast<int>(asettelu.units())),
-                      QStringLiteral("margins=") + Reunat(asettelu.margins()),
-                      QStringLiteral("minmargins=") + Reunat(asettelu.minimumMargins()),
-                      QStringLiteral("mode=") + QString::number(static_cast<int>(asettelu.mode()))};
+    const QStringList rivit{
+        Tunniste,
+        QStringLiteral("printer=") + Koodaa(tulostin),
+        QStringLiteral("size=") + QString::number(static_cast<int>(koko.id())),
+        QStringLiteral("width=") + Luku(maaritelty.width()),
+        QStringLiteral("height=") + Luku(maaritelty.height()),
+        QStringLiteral("sizeunit=") + QString::number(static_cast<int>(koko.definitionUnits())),
+        QStringLiteral("name=") + Koodaa(koko.name()),
+        QStringLiteral("orientation=") + QString::number(static_cast<int>(asettelu.orientation())),
+        QStringLiteral("unit=") + QString::number(static_cast<int>(asettelu.units())),
+        QStringLiteral("margins=") + Reunat(asettelu.margins()),
+        QStringLiteral("minmargins=") + Reunat(asettelu.minimumMargins()),
+        QStringLiteral("mode=") + QString::number(static_cast<int>(asettelu.mode()))};
     return rivit.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -86,20 +94,25 @@ bool LueSivuasetus(const QString& teksti, QPageLayout& ulos, QString& tulostin) 
         arvot.insert(avain, rivit[i].mid(yhtasuuri + 1));
     }
     // Keys a later version may add are passed over; these must all be there.
-    for (const char* avain : {"printer", "size", "width", "height", "sizeunit", "name", "orientation", "unit",
-                              "margins", "minmargins", "mode"})
+    for (const char* avain : {"printer", "size", "width", "height", "sizeunit", "name",
+                              "orientation", "unit", "margins", "minmargins", "mode"})
         if (!arvot.contains(QLatin1String(avain))) return false;
 
     const auto id = LueKokonainen(arvot[QStringLiteral("size")], 0, QPageSize::LastPageSize);
     const auto leveys = LueLuku(arvot[QStringLiteral("width")]);
     const auto korkeus = LueLuku(arvot[QStringLiteral("height")]);
-    const auto kokoYksikko = LueKokonainen(arvot[QStringLiteral("sizeunit")], QPageSize::Millimeter, QPageSize::Cicero);
-    const auto suunta = LueKokonainen(arvot[QStringLiteral("orientation")], QPageLayout::Portrait, QPageLayout::Landscape);
-    const auto yksikko = LueKokonainen(arvot[QStringLiteral("unit")], QPageLayout::Millimeter, QPageLayout::Cicero);
+    const auto kokoYksikko =
+        LueKokonainen(arvot[QStringLiteral("sizeunit")], QPageSize::Millimeter, QPageSize::Cicero);
+    const auto suunta = LueKokonainen(arvot[QStringLiteral("orientation")], QPageLayout::Portrait,
+                                      QPageLayout::Landscape);
+    const auto yksikko =
+        LueKokonainen(arvot[QStringLiteral("unit")], QPageLayout::Millimeter, QPageLayout::Cicero);
     const auto reunat = LueReunat(arvot[QStringLiteral("margins")]);
     const auto vahimmat = LueReunat(arvot[QStringLiteral("minmargins")]);
-    const auto tila = LueKokonainen(arvot[QStringLiteral("mode")], QPageLayout::StandardMode, QPageLayout::FullPageMode);
-    if (!id || !leveys || !korkeus || !kokoYksikko || !suunta || !yksikko || !reunat || !vahimmat || !tila)
+    const auto tila = LueKokonainen(arvot[QStringLiteral("mode")], QPageLayout::StandardMode,
+                                    QPageLayout::FullPageMode);
+    if (!id || !leveys || !korkeus || !kokoYksikko || !suunta || !yksikko || !reunat || !vahimmat ||
+        !tila)
         return false;
 
     QPageSize koko;

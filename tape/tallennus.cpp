@@ -34,7 +34,8 @@ constexpr const char* TekstiPaatteet =
 bool KirjoitaKaikki(QFileDevice& laite, const QByteArray& sisalto, QString& syy) {
     qint64 kirjoitettu = 0;
     while (kirjoitettu < sisalto.size()) {
-        const qint64 n = laite.write(sisalto.constData() + kirjoitettu, sisalto.size() - kirjoitettu);
+        const qint64 n =
+            laite.write(sisalto.constData() + kirjoitettu, sisalto.size() - kirjoitettu);
         if (n <= 0) break;
         kirjoitettu += n;
     }
@@ -105,9 +106,11 @@ private:
 // wait for a pipe's reader, so a pipe nobody reads fails at once rather than
 // freezing the window; the writes then wait as usual.
 bool TallennaErikoiseen(const QString& polku, const QByteArray& sisalto, QString& syy) {
-    const int kuvaaja = ::open(QFile::encodeName(polku).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int kuvaaja =
+        ::open(QFile::encodeName(polku).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (kuvaaja < 0) {
-        syy = errno == ENXIO ? Kielimoduli::kTallennusEiLukijaa() : QString::fromLocal8Bit(std::strerror(errno));
+        syy = errno == ENXIO ? Kielimoduli::kTallennusEiLukijaa()
+                             : QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     struct stat tiedot {};
@@ -120,7 +123,8 @@ bool TallennaErikoiseen(const QString& polku, const QByteArray& sisalto, QString
     if (liput != -1) ::fcntl(kuvaaja, F_SETFL, liput & ~O_NONBLOCK);
 
     QFile tiedosto;
-    if (!tiedosto.open(kuvaaja, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    if (!tiedosto.open(kuvaaja, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                       QFileDevice::AutoCloseHandle)) {
         syy = tiedosto.errorString();
         ::close(kuvaaja);
         return false;
@@ -141,8 +145,8 @@ QString TekstitiedostoSuodatin() {
     QStringList mallit;
     for (const QString& paate : QString::fromLatin1(TekstiPaatteet).split(QLatin1Char(';')))
         mallit << QLatin1Char('*') + paate;
-    return QString::fromLatin1(TekstiTyypinNimi) + QStringLiteral(" (") + mallit.join(QLatin1Char(' ')) +
-           QLatin1Char(')');
+    return QString::fromLatin1(TekstiTyypinNimi) + QStringLiteral(" (") +
+           mallit.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 NauhaDialogit OletusDialogit() {
@@ -172,11 +176,13 @@ bool TallennaNauhaTiedostoon(QWidget* vanhempi, const Laskuri& laskuri, int yksi
                              const QString& nimike, const NauhaDialogit& dialogit) {
     if (laskuri.Rivit().Koko() == 0) return false;
     const NauhaDialogit oletukset = OletusDialogit();
-    const auto& kysyPolku = dialogit.tallennusPolku ? dialogit.tallennusPolku : oletukset.tallennusPolku;
+    const auto& kysyPolku =
+        dialogit.tallennusPolku ? dialogit.tallennusPolku : oletukset.tallennusPolku;
     const auto& ilmoita = dialogit.virhe ? dialogit.virhe : oletukset.virhe;
 
     const QString polku =
-        kysyPolku(vanhempi, QStringLiteral("Pintorel ") + nimike + QStringLiteral(".txt"), TekstitiedostoSuodatin());
+        kysyPolku(vanhempi, QStringLiteral("Pintorel ") + nimike + QStringLiteral(".txt"),
+                  TekstitiedostoSuodatin());
     if (polku.isEmpty()) return false;
 
     const QByteArray sisalto = NauhaTekstina(laskuri, yksikko);

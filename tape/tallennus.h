@@ -13,7 +13,8 @@ class QWidget;
 // stands in a test's way. Empty members fall back to the Qt dialogs.
 struct NauhaDialogit {
     // Returns the chosen path, or an empty text when the user cancels.
-    std::function<QString(QWidget*, const QString& oletusNimi, const QString& suodatin)> tallennusPolku;
+    std::function<QString(QWidget*, const QString& oletusNimi, const QString& suodatin)>
+        tallennusPolku;
     std::function<void(QWidget*, const QString& otsikko, const QString& viesti)> virhe;
 };
 

@@ -16,12 +16,12 @@
 namespace {
 
 constexpr double PisteitaTuumassa = 72;
-constexpr double TekstinKoko = 9;        // points
-constexpr double OtsikonVali = 3;        // points under the heading's top
-constexpr double RiviVali = 2;           // points between rows
-constexpr double OikeaReunus = 8;        // points left of each column's end
-constexpr double AlareunanSivuja = 3;    // a page ends 3 text heights above the bottom
-constexpr double AlatunnisteNosto = 2;   // footer baseline above the page's bottom
+constexpr double TekstinKoko = 9;      // points
+constexpr double OtsikonVali = 3;      // points under the heading's top
+constexpr double RiviVali = 2;         // points between rows
+constexpr double OikeaReunus = 8;      // points left of each column's end
+constexpr double AlareunanSivuja = 3;  // a page ends 3 text heights above the bottom
+constexpr double AlatunnisteNosto = 2; // footer baseline above the page's bottom
 
 QFont TulostusFontti(double pikseleina, const QPaintDevice& laite) {
     QFont fontti(QStringLiteral("Courier"));
@@ -49,8 +49,9 @@ QString LisaaDesimaaliNollat(const QString& teksti, int maara) {
     return osat.join(erotin);
 }
 
-int TulostaSarakkeet(QPainter* g, QPagedPaintDevice* laite, const std::vector<TulostusSarake>& sarakkeet,
-                     int rivit, double& xScaleFactor, double& yScaleFactor) {
+int TulostaSarakkeet(QPainter* g, QPagedPaintDevice* laite,
+                     const std::vector<TulostusSarake>& sarakkeet, int rivit, double& xScaleFactor,
+                     double& yScaleFactor) {
     if (!g || !laite) return 0;
     xScaleFactor = laite->logicalDpiX() / PisteitaTuumassa;
     yScaleFactor = laite->logicalDpiY() / PisteitaTuumassa;
@@ -63,7 +64,8 @@ int TulostaSarakkeet(QPainter* g, QPagedPaintDevice* laite, const std::vector<Tu
     const double leveys = laite->width();
     const double korkeus = laite->height();
     // A lone column takes the left half, not the whole page.
-    const double sarakeLeveys = leveys / static_cast<double>(std::max<std::size_t>(sarakkeet.size(), 2));
+    const double sarakeLeveys =
+        leveys / static_cast<double>(std::max<std::size_t>(sarakkeet.size(), 2));
     const double reunus = OikeaReunus * xScaleFactor;
 
     QFont lihava = fontti;
@@ -77,7 +79,8 @@ int TulostaSarakkeet(QPainter* g, QPagedPaintDevice* laite, const std::vector<Tu
     };
     auto otsikot = [&](double y) {
         g->setFont(lihava);
-        for (std::size_t p = 0; p < sarakkeet.size(); ++p) oikealle(p, y, sarakkeet[p].nimike, lihavatMitat);
+        for (std::size_t p = 0; p < sarakkeet.size(); ++p)
+            oikealle(p, y, sarakkeet[p].nimike, lihavatMitat);
         g->setFont(fontti);
     };
     auto alatunniste = [&](int sivu) {
@@ -94,7 +97,9 @@ int TulostaSarakkeet(QPainter* g, QPagedPaintDevice* laite, const std::vector<Tu
         y += koko + RiviVali * yScaleFactor;
         for (std::size_t p = 0; p < sarakkeet.size(); ++p) {
             const TulostusSarake& s = sarakkeet[p];
-            oikealle(p, y, s.operaattori(i) + QStringLiteral("  ") + LisaaDesimaaliNollat(s.arvo(i), s.desimaalit),
+            oikealle(p, y,
+                     s.operaattori(i) + QStringLiteral("  ") +
+                         LisaaDesimaaliNollat(s.arvo(i), s.desimaalit),
                      mitat);
         }
         // Tested after the row, so a break after the last row leaves a page
@@ -121,8 +126,8 @@ int TulostaNauhatSivuille(QPainter* g, QPagedPaintDevice* laite, const Laskuri& 
         const int yksikko = static_cast<int>(u);
         sarakkeet.push_back({nimikkeet[u],
                              [&laskuri](int rivi) {
-                                 return QString::fromStdString(
-                                     laskuri.Rivit().OperaattoriTeksti(static_cast<std::size_t>(rivi)));
+                                 return QString::fromStdString(laskuri.Rivit().OperaattoriTeksti(
+                                     static_cast<std::size_t>(rivi)));
                              },
                              [&laskuri, yksikko](int rivi) {
                                  return QString::fromStdString(
@@ -130,8 +135,8 @@ int TulostaNauhatSivuille(QPainter* g, QPagedPaintDevice* laite, const Laskuri& 
                              },
                              TulostusDesimaalit[u]});
     }
-    return TulostaSarakkeet(g, laite, sarakkeet, static_cast<int>(laskuri.Rivit().Koko()), xScaleFactor,
-                            yScaleFactor);
+    return TulostaSarakkeet(g, laite, sarakkeet, static_cast<int>(laskuri.Rivit().Koko()),
+                            xScaleFactor, yScaleFactor);
 }
 
 bool TulostaPdf(const QString& polku, const Laskuri& laskuri, const std::array<bool, 5>& katketyt,

@@ -34,8 +34,9 @@ struct TulostusSarake {
 // Sets the scale factors to the device's resolution / 72 so that one layout
 // unit is a point on paper. Returns the number of pages drawn: 0 when there is
 // no painter, no column or no row.
-int TulostaSarakkeet(QPainter* g, QPagedPaintDevice* laite, const std::vector<TulostusSarake>& sarakkeet,
-                     int rivit, double& xScaleFactor, double& yScaleFactor);
+int TulostaSarakkeet(QPainter* g, QPagedPaintDevice* laite,
+                     const std::vector<TulostusSarake>& sarakkeet, int rivit, double& xScaleFactor,
+                     double& yScaleFactor);
 
 // The tapes of the units not hidden in `katketyt`, headed by `nimikkeet`
 // (the title-cased labels, "mm" or "cm" for unit 1).
@@ -47,7 +48,8 @@ int TulostaNauhatSivuille(QPainter* g, QPagedPaintDevice* laite, const Laskuri& 
 // Prints the tapes into a PDF file at a fixed resolution; false when the file
 // cannot be opened for painting.
 bool TulostaPdf(const QString& polku, const Laskuri& laskuri, const std::array<bool, 5>& katketyt,
-                const std::array<QString, 5>& nimikkeet, const QPageLayout& asettelu, int dpi = 300);
+                const std::array<QString, 5>& nimikkeet, const QPageLayout& asettelu,
+                int dpi = 300);
 
 // The remembered page setup as text: page size (standard or custom), orientation,
 // margins and their unit, and the printer's name. LueSivuasetus accepts only

@@ -8,11 +8,14 @@ namespace {
 
 // "de-AT" and "de_AT" alike become "de_AT"; QTranslator then tries
 // pintorel_de_AT before pintorel_de.
-QString Tiedostokieli(QString kieli) { return kieli.replace(QLatin1Char('-'), QLatin1Char('_')); }
+QString Tiedostokieli(QString kieli) {
+    return kieli.replace(QLatin1Char('-'), QLatin1Char('_'));
+}
 
 bool OnEnglanti(const QString& kieli) {
     return kieli.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 ||
-           kieli.startsWith(QLatin1String("en_"), Qt::CaseInsensitive) || kieli == QLatin1String("C");
+           kieli.startsWith(QLatin1String("en_"), Qt::CaseInsensitive) ||
+           kieli == QLatin1String("C");
 }
 
 } // namespace
@@ -24,7 +27,8 @@ Kaannokset::Kaannokset(const QStringList& kielet) {
         if (!oma.load(QStringLiteral("pintorel_") + nimi, QStringLiteral(":/i18n"))) continue;
         omaAsennettu = QCoreApplication::installTranslator(&oma);
         kieli = oma.language();
-        if (qt.load(QStringLiteral("qtbase_") + nimi, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (qt.load(QStringLiteral("qtbase_") + nimi,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             qtAsennettu = QCoreApplication::installTranslator(&qt);
         return;
     }

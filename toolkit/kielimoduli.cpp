@@ -45,7 +45,8 @@ const std::vector<Avain>& KaikkiAvaimet() {
         {QT_TRID_NOOP("Kielimoduli.kMenuPeru"), "Undo"},
         //% "Cut"
         {QT_TRID_NOOP("Kielimoduli.kMenuLeikkaa"), "Cut"},
-        //: Edit menu and context menus; the copy-special item appends two spaces and the quoted value
+        //: Edit menu and context menus; the copy-special item appends two spaces and the quoted
+        //: value
         //% "Copy"
         {QT_TRID_NOOP("Kielimoduli.kMenuKopioi"), "Copy"},
         //% "Paste"
@@ -64,7 +65,8 @@ const std::vector<Avain>& KaikkiAvaimet() {
         {QT_TRID_NOOP("Kielimoduli.kKatkePaperinauha"), "Hide Paper Tape"},
         //% "Hide decimal inch"
         {QT_TRID_NOOP("Kielimoduli.k_katke_desimaalituuma"), "Hide decimal inch"},
-        //: Display panel context menu; "cm" is left as it is (it reads cm even while millimetres are shown)
+        //: Display panel context menu; "cm" is left as it is (it reads cm even while millimetres
+        //: are shown)
         //% "Hide cm"
         {QT_TRID_NOOP("Kielimoduli.k_katke_cm"), "Hide cm"},
         //% "Hide pt"
@@ -107,7 +109,8 @@ const std::vector<Avain>& KaikkiAvaimet() {
         //% "mm <-> cm"
         {QT_TRID_NOOP("Kielimoduli.kMenuMmCm"), "mm <-> cm"},
         //% "A measurement calculator for people who lay out printed pages."
-        {QT_TRID_NOOP("Kielimoduli.kTietojaKuvaus"), "A measurement calculator for people who lay out printed pages."},
+        {QT_TRID_NOOP("Kielimoduli.kTietojaKuvaus"),
+         "A measurement calculator for people who lay out printed pages."},
         //: Footer of a printed page; %1 is the page number
         //% "- %1 -"
         {QT_TRID_NOOP("Kielimoduli.kSivunumero"), "- %1 -"},
@@ -131,17 +134,20 @@ const std::vector<Avain>& KaikkiAvaimet() {
         //% "Highlight hue"
         {QT_TRID_NOOP("Saavutettavuus.Highlight hue"), "Highlight hue"},
         //% "Tints the active display and the result rows"
-        {QT_TRID_NOOP("Saavutettavuus.Tints the active display and the result rows"), "Tints the active display and the result rows"},
+        {QT_TRID_NOOP("Saavutettavuus.Tints the active display and the result rows"),
+         "Tints the active display and the result rows"},
         //% "Background hue"
         {QT_TRID_NOOP("Saavutettavuus.Background hue"), "Background hue"},
         //% "Tints the window background"
         {QT_TRID_NOOP("Saavutettavuus.Tints the window background"), "Tints the window background"},
         //: What the fraction key types
         //% "inch mark, then fraction bar"
-        {QT_TRID_NOOP("Saavutettavuus.inch mark, then fraction bar"), "inch mark, then fraction bar"},
+        {QT_TRID_NOOP("Saavutettavuus.inch mark, then fraction bar"),
+         "inch mark, then fraction bar"},
         //: What the pica key types
         //% "mark between picas and points"
-        {QT_TRID_NOOP("Saavutettavuus.mark between picas and points"), "mark between picas and points"},
+        {QT_TRID_NOOP("Saavutettavuus.mark between picas and points"),
+         "mark between picas and points"},
         //: Spoken operator
         //% "equals"
         {QT_TRID_NOOP("Saavutettavuus.equals"), "equals"},
@@ -195,7 +201,8 @@ const std::vector<Avain>& KaikkiAvaimet() {
         //: Unit label: as is on the display panel; menus and the tape header capitalise each word
         //% "decimal inch"
         {QT_TRID_NOOP("kiinteat.k_decimal_inch"), "decimal inch"},
-        //: Unit label of the typographic point: as is on the display panel; menus and the tape header capitalise each word
+        //: Unit label of the typographic point: as is on the display panel; menus and the tape
+        //: header capitalise each word
         //% "pt"
         {QT_TRID_NOOP("kiinteat.k_piste"), "pt"},
         //: Unit label: as is on the display panel; menus and the tape header capitalise each word
@@ -218,48 +225,132 @@ QString Teksti(const char* avain) {
 
 } // namespace
 
-QString kMenuArkisto() { return Teksti("Kielimoduli.kMenuArkisto"); }
-QString kMenuUusi() { return Teksti("Kielimoduli.kMenuUusi"); }
-QString kMenuSulje() { return Teksti("Kielimoduli.kMenuSulje"); }
-QString kMenuTallennaNauha() { return Teksti("Kielimoduli.kMenuTallennaNauha"); }
-QString kMenuArkinMaarittely() { return Teksti("Kielimoduli.kMenuArkinMaarittely"); }
-QString kMenuTulostaNauha() { return Teksti("Kielimoduli.kMenuTulostaNauha"); }
-QString kMenuLopetaOhjelma() { return Teksti("Kielimoduli.kMenuLopetaOhjelma"); }
-QString kMenuMuokkaa() { return Teksti("Kielimoduli.kMenuMuokkaa"); }
-QString kMenuPeru() { return Teksti("Kielimoduli.kMenuPeru"); }
-QString kMenuLeikkaa() { return Teksti("Kielimoduli.kMenuLeikkaa"); }
-QString kMenuKopioi() { return Teksti("Kielimoduli.kMenuKopioi"); }
-QString kMenuSijoita() { return Teksti("Kielimoduli.kMenuSijoita"); }
-QString kMenuPoista() { return Teksti("Kielimoduli.kMenuPoista"); }
-QString kMenuValitseKaikki() { return Teksti("Kielimoduli.kMenuValitseKaikki"); }
-QString kMenuTietojaOhjelmasta() { return Teksti("Kielimoduli.kMenuTietojaOhjelmasta"); }
-QString kMenuNayta() { return Teksti("Kielimoduli.kMenuNayta"); }
-QString kNaytaPaperiNauha() { return Teksti("Kielimoduli.kNaytaPaperiNauha"); }
-QString kKatkePaperinauha() { return Teksti("Kielimoduli.kKatkePaperinauha"); }
-QString k_katke_desimaalituuma() { return Teksti("Kielimoduli.k_katke_desimaalituuma"); }
-QString k_katke_cm() { return Teksti("Kielimoduli.k_katke_cm"); }
-QString k_katke_piste() { return Teksti("Kielimoduli.k_katke_piste"); }
-QString k_katke_pica() { return Teksti("Kielimoduli.k_katke_pica"); }
-QString k_katke_fraktaalituuma() { return Teksti("Kielimoduli.k_katke_fraktaalituuma"); }
-QString k_nayta_desimaalituuma() { return Teksti("Kielimoduli.k_nayta_desimaalituuma"); }
-QString k_nayta_cm() { return Teksti("Kielimoduli.k_nayta_cm"); }
-QString k_nayta_piste() { return Teksti("Kielimoduli.k_nayta_piste"); }
-QString k_nayta_pica() { return Teksti("Kielimoduli.k_nayta_pica"); }
-QString k_nayta_murtolukutuuma() { return Teksti("Kielimoduli.k_nayta_murtolukutuuma"); }
-QString k_aseta_vari() { return Teksti("Kielimoduli.k_aseta_vari"); }
-QString k_pohjavari() { return Teksti("Kielimoduli.k_pohjavari"); }
-QString k_korostusvari() { return Teksti("Kielimoduli.k_korostusvari"); }
-QString k_WindowMenuLocalizedText() { return Teksti("Kielimoduli.k_WindowMenuLocalizedText"); }
-QString k_MinimizeLocalizedText() { return Teksti("Kielimoduli.k_MinimizeLocalizedText"); }
-QString k_ZoomLocalizedText() { return Teksti("Kielimoduli.k_ZoomLocalizedText"); }
-QString k_BringAllToFrontLocalizedText() { return Teksti("Kielimoduli.k_BringAllToFrontLocalizedText"); }
-QString k_HelpMenuLocalizedText() { return Teksti("Kielimoduli.k_HelpMenuLocalizedText"); }
-QString kMenuMmCm() { return Teksti("Kielimoduli.kMenuMmCm"); }
-QString kTietojaKuvaus() { return Teksti("Kielimoduli.kTietojaKuvaus"); }
-QString kSivunumero() { return Teksti("Kielimoduli.kSivunumero"); }
-QString kTallennusVirheOtsikko() { return Teksti("Kielimoduli.kTallennusVirheOtsikko"); }
-QString kTallennusVirhe() { return Teksti("Kielimoduli.kTallennusVirhe"); }
-QString kTallennusEiLukijaa() { return Teksti("Kielimoduli.kTallennusEiLukijaa"); }
+QString kMenuArkisto() {
+    return Teksti("Kielimoduli.kMenuArkisto");
+}
+QString kMenuUusi() {
+    return Teksti("Kielimoduli.kMenuUusi");
+}
+QString kMenuSulje() {
+    return Teksti("Kielimoduli.kMenuSulje");
+}
+QString kMenuTallennaNauha() {
+    return Teksti("Kielimoduli.kMenuTallennaNauha");
+}
+QString kMenuArkinMaarittely() {
+    return Teksti("Kielimoduli.kMenuArkinMaarittely");
+}
+QString kMenuTulostaNauha() {
+    return Teksti("Kielimoduli.kMenuTulostaNauha");
+}
+QString kMenuLopetaOhjelma() {
+    return Teksti("Kielimoduli.kMenuLopetaOhjelma");
+}
+QString kMenuMuokkaa() {
+    return Teksti("Kielimoduli.kMenuMuokkaa");
+}
+QString kMenuPeru() {
+    return Teksti("Kielimoduli.kMenuPeru");
+}
+QString kMenuLeikkaa() {
+    return Teksti("Kielimoduli.kMenuLeikkaa");
+}
+QString kMenuKopioi() {
+    return Teksti("Kielimoduli.kMenuKopioi");
+}
+QString kMenuSijoita() {
+    return Teksti("Kielimoduli.kMenuSijoita");
+}
+QString kMenuPoista() {
+    return Teksti("Kielimoduli.kMenuPoista");
+}
+QString kMenuValitseKaikki() {
+    return Teksti("Kielimoduli.kMenuValitseKaikki");
+}
+QString kMenuTietojaOhjelmasta() {
+    return Teksti("Kielimoduli.kMenuTietojaOhjelmasta");
+}
+QString kMenuNayta() {
+    return Teksti("Kielimoduli.kMenuNayta");
+}
+QString kNaytaPaperiNauha() {
+    return Teksti("Kielimoduli.kNaytaPaperiNauha");
+}
+QString kKatkePaperinauha() {
+    return Teksti("Kielimoduli.kKatkePaperinauha");
+}
+QString k_katke_desimaalituuma() {
+    return Teksti("Kielimoduli.k_katke_desimaalituuma");
+}
+QString k_katke_cm() {
+    return Teksti("Kielimoduli.k_katke_cm");
+}
+QString k_katke_piste() {
+    return Teksti("Kielimoduli.k_katke_piste");
+}
+QString k_katke_pica() {
+    return Teksti("Kielimoduli.k_katke_pica");
+}
+QString k_katke_fraktaalituuma() {
+    return Teksti("Kielimoduli.k_katke_fraktaalituuma");
+}
+QString k_nayta_desimaalituuma() {
+    return Teksti("Kielimoduli.k_nayta_desimaalituuma");
+}
+QString k_nayta_cm() {
+    return Teksti("Kielimoduli.k_nayta_cm");
+}
+QString k_nayta_piste() {
+    return Teksti("Kielimoduli.k_nayta_piste");
+}
+QString k_nayta_pica() {
+    return Teksti("Kielimoduli.k_nayta_pica");
+}
+QString k_nayta_murtolukutuuma() {
+    return Teksti("Kielimoduli.k_nayta_murtolukutuuma");
+}
+QString k_aseta_vari() {
+    return Teksti("Kielimoduli.k_aseta_vari");
+}
+QString k_pohjavari() {
+    return Teksti("Kielimoduli.k_pohjavari");
+}
+QString k_korostusvari() {
+    return Teksti("Kielimoduli.k_korostusvari");
+}
+QString k_WindowMenuLocalizedText() {
+    return Teksti("Kielimoduli.k_WindowMenuLocalizedText");
+}
+QString k_MinimizeLocalizedText() {
+    return Teksti("Kielimoduli.k_MinimizeLocalizedText");
+}
+QString k_ZoomLocalizedText() {
+    return Teksti("Kielimoduli.k_ZoomLocalizedText");
+}
+QString k_BringAllToFrontLocalizedText() {
+    return Teksti("Kielimoduli.k_BringAllToFrontLocalizedText");
+}
+QString k_HelpMenuLocalizedText() {
+    return Teksti("Kielimoduli.k_HelpMenuLocalizedText");
+}
+QString kMenuMmCm() {
+    return Teksti("Kielimoduli.kMenuMmCm");
+}
+QString kTietojaKuvaus() {
+    return Teksti("Kielimoduli.kTietojaKuvaus");
+}
+QString kSivunumero() {
+    return Teksti("Kielimoduli.kSivunumero");
+}
+QString kTallennusVirheOtsikko() {
+    return Teksti("Kielimoduli.kTallennusVirheOtsikko");
+}
+QString kTallennusVirhe() {
+    return Teksti("Kielimoduli.kTallennusVirhe");
+}
+QString kTallennusEiLukijaa() {
+    return Teksti("Kielimoduli.kTallennusEiLukijaa");
+}
 
 QString Saavutettava(const char* englanniksi) {
     const std::string avain = std::string("Saavutettavuus.") + englanniksi;

@@ -2,7 +2,6 @@
 // The user's locale as the number text needs it.
 #pragma once
 
-
 #include <string>
 
 // The decimal separator of the current QLocale, asked afresh at every call.

@@ -20,7 +20,8 @@ TEST_F(IkkunaTesti, EmptyStoreGivesTheFirstRunSettings) {
     EXPECT_EQ(app->JaetutAsetukset().VariTeemanPohjaSavy(), 0);
     EXPECT_EQ(app->JaetutAsetukset().AktiivinenMitta(), 0);
     EXPECT_FALSE(app->JaetutAsetukset().LeveaIkkuna());
-    for (bool k : app->JaetutAsetukset().KatketytKentat()) EXPECT_FALSE(k);
+    for (bool k : app->JaetutAsetukset().KatketytKentat())
+        EXPECT_FALSE(k);
     EXPECT_TRUE(app->JaetutAsetukset().TulostusAsetukset().isEmpty());
 }
 
@@ -52,8 +53,10 @@ TEST_F(IkkunaTesti, SettingsSurviveARestart) {
 }
 
 TEST_F(IkkunaTesti, PageSetupTextRoundTripsThroughTheStore) {
-    const QString teksti = QStringLiteral("page setup text with\nlines ") + QString(200, QChar('x'));
-    AsetusVarasto(Polku()).KirjoitaTeksti("TulostusAsetukset", QString::fromLatin1(Base64Rivit(teksti.toUtf8())));
+    const QString teksti =
+        QStringLiteral("page setup text with\nlines ") + QString(200, QChar('x'));
+    AsetusVarasto(Polku()).KirjoitaTeksti("TulostusAsetukset",
+                                          QString::fromLatin1(Base64Rivit(teksti.toUtf8())));
     Kaynnista();
     Avaa();
     EXPECT_EQ(app->JaetutAsetukset().TulostusAsetukset(), teksti);
@@ -66,7 +69,9 @@ struct Vaurio {
 };
 
 // Prints the row's name, so that ctest lists readable names, not parameter bytes.
-void PrintTo(const Vaurio& v, std::ostream* os) { *os << v.nimi; }
+void PrintTo(const Vaurio& v, std::ostream* os) {
+    *os << v.nimi;
+}
 
 class VaurioTesti : public IkkunaTesti, public ::testing::WithParamInterface<Vaurio> {};
 
@@ -86,7 +91,8 @@ TEST_P(VaurioTesti, DamagedValueReadsAsAbsent) {
     EXPECT_EQ(app->JaetutAsetukset().VariTeemanPohjaSavy(), 0);
     EXPECT_FALSE(app->JaetutAsetukset().LeveaIkkuna());
     EXPECT_TRUE(app->JaetutAsetukset().TulostusAsetukset().isEmpty());
-    for (bool k : app->JaetutAsetukset().KatketytKentat()) EXPECT_FALSE(k);
+    for (bool k : app->JaetutAsetukset().KatketytKentat())
+        EXPECT_FALSE(k);
     EXPECT_EQ(w->Korkeus(), 547);
     EXPECT_EQ(w->Leveys(), 247);
 }
@@ -111,7 +117,8 @@ TEST_F(IkkunaTesti, StoreHidingAllUnitsShowsThemAll) {
         AsetusVarasto(Polku()).KirjoitaTotuus(QStringLiteral("KatketytKentat%1").arg(i), true);
     Kaynnista();
     LaskuriIkkuna* w = Avaa();
-    for (auto* k : w->Kangas) EXPECT_FALSE(k->isHidden());
+    for (auto* k : w->Kangas)
+        EXPECT_FALSE(k->isHidden());
     EXPECT_EQ(w->Korkeus(), 547);
 }
 

@@ -7,8 +7,8 @@
 #include "listaluokka.h"
 #include "nappaimistokangas.h"
 #include "nauhamalli.h"
-#include "sijoitus.h"
 #include "nayttokangas.h"
+#include "sijoitus.h"
 #include "tekstikentta.h"
 #include "variryhma.h"
 
@@ -118,7 +118,9 @@ struct Sijainti {
     bool kaytetaan;
 };
 
-void PrintTo(const Sijainti& s, std::ostream* os) { *os << s.nimi; }
+void PrintTo(const Sijainti& s, std::ostream* os) {
+    *os << s.nimi;
+}
 
 class SijoitusTesti : public ::testing::TestWithParam<Sijainti> {};
 

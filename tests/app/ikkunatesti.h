@@ -64,8 +64,10 @@ protected:
 
     static void Kirjoita(LaskuriIkkuna* w, const QString& teksti) {
         for (QChar c : teksti) {
-            if (c == '\n') QTest::keyClick(w->TextField1, Qt::Key_Return);
-            else QTest::keyClicks(w->TextField1, QString(c));
+            if (c == '\n')
+                QTest::keyClick(w->TextField1, Qt::Key_Return);
+            else
+                QTest::keyClicks(w->TextField1, QString(c));
         }
     }
 

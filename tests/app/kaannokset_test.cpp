@@ -24,7 +24,9 @@
 #include <set>
 
 // Failures print the texts, not their UTF-16 code units.
-void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -58,25 +60,28 @@ TEST_F(KaannettyIkkunaTesti, FinnishMenusPanelMenuAndTapeHeader) {
     ASSERT_EQ(suomi.Kieli(), "fi");
     LaskuriIkkuna* w = Avaa();
 
-    EXPECT_EQ(Tekstit(w->Valikot->actions()), QStringList({"&Tiedosto", "&Muokkaa", "&Näytä", "&Ikkuna", "&Ohje"}));
+    EXPECT_EQ(Tekstit(w->Valikot->actions()),
+              QStringList({"&Tiedosto", "&Muokkaa", "&Näytä", "&Ikkuna", "&Ohje"}));
     EXPECT_EQ(ValikonTekstit(w, "FileMenu"),
               QStringList({"Uusi", "Sulje", "-", "Tallenna nauha nimellä…", "-", "Sivun asetukset…",
                            "Tulosta nauha…", "Lopeta"}));
     EXPECT_EQ(ValikonTekstit(w, "EditMenu"),
-              QStringList({"Kumoa", "-", "Leikkaa", "Kopioi", "Liitä", "Poista", "-", "Valitse kaikki", "-",
-                           "Aseta väri"}));
+              QStringList({"Kumoa", "-", "Leikkaa", "Kopioi", "Liitä", "Poista", "-",
+                           "Valitse kaikki", "-", "Aseta väri"}));
     EXPECT_EQ(ValikonTekstit(w, "MenuNayta"),
-              QStringList({"Näytä paperinauha", "-", "Desimaalituuma", "mm", "Piste", "Pica", "Murtolukutuuma",
-                           "-", "-"}));
+              QStringList({"Näytä paperinauha", "-", "Desimaalituuma", "mm", "Piste", "Pica",
+                           "Murtolukutuuma", "-", "-"}));
     EXPECT_EQ(ValikonTekstit(w, "WindowMenu"),
               QStringList({"Pienennä", "Zoomaa", "-", "-", "Tuo kaikki eteen", "-"}));
-    EXPECT_EQ(ValikonTekstit(w, "MenuItemHelpMenuLocalizedTextMenu"), QStringList({"Tietoja Pintorelista"}));
+    EXPECT_EQ(ValikonTekstit(w, "MenuItemHelpMenuLocalizedTextMenu"),
+              QStringList({"Tietoja Pintorelista"}));
     EXPECT_EQ(w->Nauhaotsikko->Nimike(), "Desimaalituuma");
 
     QMenu* valikko = w->Kangas[2]->RakennaKontekstivalikko(QPoint(5, 5));
-    EXPECT_EQ(Tekstit(valikko->actions()),
-              QStringList({"Kopioi", "Liitä", "-", "Aseta väri", "-", "Piilota desimaalituuma", "Piilota cm",
-                           "Piilota piste", "Piilota pica", "Piilota murtolukutuuma"}));
+    EXPECT_EQ(
+        Tekstit(valikko->actions()),
+        QStringList({"Kopioi", "Liitä", "-", "Aseta väri", "-", "Piilota desimaalituuma",
+                     "Piilota cm", "Piilota piste", "Piilota pica", "Piilota murtolukutuuma"}));
 
     // Choosing a translated item from the real menu runs its command.
     w->Kangas[2]->NaytaValikko = [](QMenu& m, QPoint) -> QAction* {
@@ -101,15 +106,16 @@ TEST_F(KaannettyIkkunaTesti, GermanMenusAndTapeHeader) {
     EXPECT_EQ(Tekstit(w->Valikot->actions()),
               QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "&Fenster", "&Hilfe"}));
     EXPECT_EQ(ValikonTekstit(w, "MenuNayta"),
-              QStringList({"Papierstreifen einblenden", "-", "Dezimalzoll", "mm", "Punkt", "Pica", "Bruchzoll",
-                           "-", "-"}));
+              QStringList({"Papierstreifen einblenden", "-", "Dezimalzoll", "mm", "Punkt", "Pica",
+                           "Bruchzoll", "-", "-"}));
     EXPECT_EQ(w->Nauhaotsikko->Nimike(), "Dezimalzoll");
 }
 
 TEST_F(KaannettyIkkunaTesti, WithoutACatalogueTheWindowIsEnglish) {
     const Kaannokset englanti({QStringLiteral("en-GB"), QStringLiteral("fi")});
     LaskuriIkkuna* w = Avaa();
-    EXPECT_EQ(Tekstit(w->Valikot->actions()), QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(Tekstit(w->Valikot->actions()),
+              QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
     EXPECT_EQ(w->Nauhaotsikko->Nimike(), "Decimal Inch");
 }
 
@@ -118,15 +124,18 @@ struct Valinta {
     QStringList kielet;
     const char* kieli;
 };
-void PrintTo(const Valinta& v, std::ostream* os) { *os << v.nimi; }
+void PrintTo(const Valinta& v, std::ostream* os) {
+    *os << v.nimi;
+}
 
 class KielenValintaTesti : public testing::TestWithParam<Valinta> {};
 
 TEST_P(KielenValintaTesti, FirstTranslatedLanguageUnlessEnglishComesFirst) {
     const Kaannokset k(GetParam().kielet);
     EXPECT_EQ(k.Kieli(), QString::fromLatin1(GetParam().kieli));
-    EXPECT_EQ(Kielimoduli::kMenuArkisto(),
-              k.Kieli() == "fi" ? "&Tiedosto" : k.Kieli() == "de" ? "&Datei" : "&File");
+    EXPECT_EQ(Kielimoduli::kMenuArkisto(), k.Kieli() == "fi"   ? "&Tiedosto"
+                                           : k.Kieli() == "de" ? "&Datei"
+                                                               : "&File");
 }
 
 const Valinta Valinnat[] = {
@@ -191,15 +200,16 @@ std::map<QString, Viesti> LueTs(const QString& polku) {
 std::multiset<QString> Paikat(const QString& teksti) {
     std::multiset<QString> paikat;
     static const QRegularExpression paikka(QStringLiteral("%\\d"));
-    for (auto m = paikka.globalMatch(teksti); m.hasNext();) paikat.insert(m.next().captured());
+    for (auto m = paikka.globalMatch(teksti); m.hasNext();)
+        paikat.insert(m.next().captured());
     return paikat;
 }
 
 // The .ts sources hold exactly the program's ids, with its English texts, each
 // translation finished and keeping the placeholders.
 TEST_P(KieliTesti, CatalogueSourceMatchesTheProgram) {
-    const auto viestit =
-        LueTs(QStringLiteral(PINTOREL_KAANNOKSET "/pintorel_%1.ts").arg(QString::fromLatin1(GetParam())));
+    const auto viestit = LueTs(
+        QStringLiteral(PINTOREL_KAANNOKSET "/pintorel_%1.ts").arg(QString::fromLatin1(GetParam())));
     std::set<QString> ohjelmanIdt;
     for (const Kielimoduli::Avain& a : Kielimoduli::KaikkiAvaimet()) {
         const QString id = QString::fromLatin1(a.avain);
@@ -213,7 +223,8 @@ TEST_P(KieliTesti, CatalogueSourceMatchesTheProgram) {
         EXPECT_TRUE(v->second.valmis) << a.avain;
         EXPECT_EQ(Paikat(v->second.kaannos), Paikat(v->second.lahde)) << a.avain;
     }
-    for (const auto& [id, v] : viestit) EXPECT_TRUE(ohjelmanIdt.count(id)) << "not in the program: " << id.toStdString();
+    for (const auto& [id, v] : viestit)
+        EXPECT_TRUE(ohjelmanIdt.count(id)) << "not in the program: " << id.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kaannokset, KieliTesti, testing::Values("fi", "de"),
@@ -226,11 +237,13 @@ TEST(Eraajo, StaysEnglishInFinnish) {
     ymparisto.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fi"));
     ymparisto.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("fi_FI.UTF-8"));
     prosessi.setProcessEnvironment(ymparisto);
-    prosessi.start(QStringLiteral(PINTOREL_OHJELMA), {QStringLiteral("--calc"), QStringLiteral("5+3=")});
+    prosessi.start(QStringLiteral(PINTOREL_OHJELMA),
+                   {QStringLiteral("--calc"), QStringLiteral("5+3=")});
     ASSERT_TRUE(prosessi.waitForFinished(20000));
     EXPECT_EQ(prosessi.exitCode(), 0);
     const QString ulos = QString::fromUtf8(prosessi.readAllStandardOutput());
-    EXPECT_TRUE(ulos.startsWith(QStringLiteral("\tDecimal Inch\tmm\tPt\tPica\tFractional Inch\n"))) << ulos.toStdString();
+    EXPECT_TRUE(ulos.startsWith(QStringLiteral("\tDecimal Inch\tmm\tPt\tPica\tFractional Inch\n")))
+        << ulos.toStdString();
 }
 
 } // namespace

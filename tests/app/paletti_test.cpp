@@ -42,7 +42,8 @@ double Kontrasti(QRgb a, QRgb b) {
 double TekstinKontrasti(const QImage& kuva, const QRect& alue) {
     QHash<QRgb, int> maarat;
     for (int y = alue.top(); y <= alue.bottom(); ++y)
-        for (int x = alue.left(); x <= alue.right(); ++x) ++maarat[kuva.pixel(x, y)];
+        for (int x = alue.left(); x <= alue.right(); ++x)
+            ++maarat[kuva.pixel(x, y)];
     QRgb tausta = 0;
     int eniten = 0;
     for (auto i = maarat.cbegin(); i != maarat.cend(); ++i)
@@ -51,7 +52,8 @@ double TekstinKontrasti(const QImage& kuva, const QRect& alue) {
             tausta = i.key();
         }
     double paras = 1;
-    for (auto i = maarat.cbegin(); i != maarat.cend(); ++i) paras = std::max(paras, Kontrasti(tausta, i.key()));
+    for (auto i = maarat.cbegin(); i != maarat.cend(); ++i)
+        paras = std::max(paras, Kontrasti(tausta, i.key()));
     return paras;
 }
 
@@ -82,7 +84,8 @@ class PalettiTesti : public IkkunaTesti, public ::testing::WithParamInterface<Pa
 protected:
     void SetUp() override {
         entinen = QApplication::palette();
-        QApplication::setPalette(GetParam().tumma ? Tumma() : QApplication::style()->standardPalette());
+        QApplication::setPalette(GetParam().tumma ? Tumma()
+                                                  : QApplication::style()->standardPalette());
         IkkunaTesti::SetUp();
     }
     void TearDown() override {
@@ -123,7 +126,8 @@ TEST_P(PalettiTesti, TapeHeaderAndPanelsKeepTheirContrast) {
         {"result band operator", solu(2, 0)},
         {"tape header", w->Nauhaotsikko->geometry()},
     };
-    for (NayttoKangasLuokka* k : w->Kangas) kohdat.push_back({"display panel", k->geometry().adjusted(2, 2, -2, -2)});
+    for (NayttoKangasLuokka* k : w->Kangas)
+        kohdat.push_back({"display panel", k->geometry().adjusted(2, 2, -2, -2)});
     for (const Kohta& k : kohdat) {
         SCOPED_TRACE(k.nimi);
         EXPECT_GE(TekstinKontrasti(kuva, k.alue), Vahintaan);

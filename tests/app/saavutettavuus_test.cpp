@@ -211,7 +211,8 @@ TEST_F(IkkunaTesti, OnlyShownControlsAreInTheTree) {
     EXPECT_TRUE(nakyvat.contains(w->TextField1));
     EXPECT_TRUE(nakyvat.contains(w->NumeroNappis));
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(nakyvat.contains(w->Lista[i]), static_cast<std::int64_t>(i) == w->LaadunValinta());
+        EXPECT_EQ(nakyvat.contains(w->Lista[i]),
+                  static_cast<std::int64_t>(i) == w->LaadunValinta());
 
     w->_EditValitseVari_Action();
     nakyvat = lapset();

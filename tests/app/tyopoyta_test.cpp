@@ -28,10 +28,14 @@ QString X11Teksti(Qt::Key avain, Qt::KeyboardModifiers mod) {
     char c = static_cast<char>(avain);
     if (!(mod & Qt::ShiftModifier) && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (!(mod & Qt::ControlModifier)) return QString(QLatin1Char(c));
-    if (c >= '@' && c < '\177') c = static_cast<char>(c & 0x1f);
-    else if (c == '2') c = '\0';
-    else if (c >= '3' && c <= '7') c = static_cast<char>(c - '3' + '\033');
-    else if (c == '8') c = '\177';
+    if (c >= '@' && c < '\177')
+        c = static_cast<char>(c & 0x1f);
+    else if (c == '2')
+        c = '\0';
+    else if (c >= '3' && c <= '7')
+        c = static_cast<char>(c - '3' + '\033');
+    else if (c == '8')
+        c = '\177';
     return QString(QChar(static_cast<char16_t>(static_cast<unsigned char>(c))));
 }
 
@@ -100,7 +104,9 @@ const Yhdistelma Yhdistelmat[] = {
     {"Ctrl6", Qt::Key_6, Ctrl, Vaikutus::Ei, "12", "7"},
 };
 
-void PrintTo(const Yhdistelma& y, std::ostream* os) { *os << y.nimi; }
+void PrintTo(const Yhdistelma& y, std::ostream* os) {
+    *os << y.nimi;
+}
 
 class X11NappainTesti : public IkkunaTesti, public ::testing::WithParamInterface<Yhdistelma> {};
 
@@ -135,7 +141,7 @@ TEST_P(X11NappainTesti, NeitherTypesNorEvaluates) {
     EXPECT_EQ(w->isMinimized(), y.vaikutus == Vaikutus::Pienentaa);
     EXPECT_EQ(w->LaadunValinta(), y.yksikko);
     EXPECT_EQ(w->Leveys(), y.vaikutus == Vaikutus::Leveaksi ? LaskuriIkkuna::LeveaLeveys
-                                                             : LaskuriIkkuna::KapeaLeveys);
+                                                            : LaskuriIkkuna::KapeaLeveys);
     EXPECT_EQ(w->TextField1->text(), y.kentta);
     EXPECT_EQ(w->Laskin().Tapahtumat().size(), 0u) << "the key was taken for Enter";
     EXPECT_FALSE(w->Nappaimisto().Tummennetaan) << "a keypad key flashed";
@@ -156,9 +162,11 @@ TEST_F(IkkunaTesti, NamedKeysAsX11DeliversThem) {
     QTest::sendKeyEvent(QTest::Click, w->TextField1, Qt::Key_Plus, teksti("+"), Qt::KeypadModifier);
     QTest::sendKeyEvent(QTest::Click, w->TextField1, Qt::Key_3, teksti("3"), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Click, w->TextField1, Qt::Key_4, teksti("4"), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::Click, w->TextField1, Qt::Key_Backspace, teksti("\b"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, w->TextField1, Qt::Key_Backspace, teksti("\b"),
+                        Qt::NoModifier);
     EXPECT_EQ(w->Nappaimisto().PainettuRuutu, 6); // Delete flashed
-    QTest::sendKeyEvent(QTest::Click, w->TextField1, Qt::Key_Enter, teksti("\r"), Qt::KeypadModifier);
+    QTest::sendKeyEvent(QTest::Click, w->TextField1, Qt::Key_Enter, teksti("\r"),
+                        Qt::KeypadModifier);
     EXPECT_EQ(Paneeli(w, 0), "8");
     QTest::sendKeyEvent(QTest::Click, w->TextField1, Qt::Key_2, teksti("2"), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Click, w->TextField1, Qt::Key_Return, teksti("\r"), Qt::NoModifier);
@@ -215,7 +223,8 @@ TEST_F(IkkunaTesti, MenuKeyAndShiftF10OpenTheActivePanelsMenu) {
         };
     }
     const QPoint kohta = w->TextField1->rect().center();
-    QContextMenuEvent valikkoPyynto(QContextMenuEvent::Keyboard, kohta, w->TextField1->mapToGlobal(kohta));
+    QContextMenuEvent valikkoPyynto(QContextMenuEvent::Keyboard, kohta,
+                                    w->TextField1->mapToGlobal(kohta));
     QApplication::sendEvent(w->TextField1, &valikkoPyynto);
     X11Nappain(w->TextField1, Qt::Key_Menu);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the field's own menu opened";
@@ -231,7 +240,8 @@ TEST_F(IkkunaTesti, MenuKeyAndShiftF10OpenTheActivePanelsMenu) {
     QSlider* liuku = w->GroupBox1->Slider1;
     liuku->setFocus();
     X11Nappain(liuku, Qt::Key_F10, Qt::ShiftModifier);
-    QContextMenuEvent liukuPyynto(QContextMenuEvent::Keyboard, QPoint(5, 5), liuku->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent liukuPyynto(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  liuku->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(liuku, &liukuPyynto);
     EXPECT_EQ(avatut.size(), 4);
     EXPECT_EQ(liuku->value(), 0);

@@ -18,11 +18,14 @@
 
 namespace {
 
-QAction* Kohta(LaskuriIkkuna* w, const char* nimi) { return w->ValikkoRivi().Kohta(QString::fromLatin1(nimi)); }
+QAction* Kohta(LaskuriIkkuna* w, const char* nimi) {
+    return w->ValikkoRivi().Kohta(QString::fromLatin1(nimi));
+}
 
 QStringList Tekstit(QMenu* valikko) {
     QStringList tekstit;
-    for (QAction* a : valikko->actions()) tekstit << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : valikko->actions())
+        tekstit << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return tekstit;
 }
 
@@ -181,13 +184,15 @@ TEST_F(IkkunaTesti, NewCloseAndTheWindowMenu) {
 TEST_F(IkkunaTesti, PanelMenuItemsFollowHiddenUnits) {
     LaskuriIkkuna* w = Avaa();
     QMenu* valikko = w->Kangas[2]->RakennaKontekstivalikko(QPoint(5, 5));
-    EXPECT_EQ(Tekstit(valikko), QStringList({"Copy", "Paste", "-", "Set Color", "-", "Hide decimal inch",
-                                             "Hide cm", "Hide pt", "Hide pica", "Hide fractional inch"}));
+    EXPECT_EQ(Tekstit(valikko),
+              QStringList({"Copy", "Paste", "-", "Set Color", "-", "Hide decimal inch", "Hide cm",
+                           "Hide pt", "Hide pica", "Hide fractional inch"}));
     for (const char* t : {"k_katke_desimaalituuma", "k_katke_cm", "k_katke_piste", "k_katke_pica"})
         w->Kangas[4]->ValitseKontekstista(t);
     valikko = w->Kangas[4]->RakennaKontekstivalikko(QPoint(5, 5));
-    EXPECT_EQ(Tekstit(valikko), QStringList({"Copy", "Paste", "-", "Set Color", "-", "Show decimal inch",
-                                             "Show cm", "Show pt", "Show pica"}));
+    EXPECT_EQ(Tekstit(valikko),
+              QStringList({"Copy", "Paste", "-", "Set Color", "-", "Show decimal inch", "Show cm",
+                           "Show pt", "Show pica"}));
     EXPECT_EQ(w->LaadunValinta(), 4);
     EXPECT_EQ(w->Korkeus(), 367 + 36);
 }
@@ -198,7 +203,8 @@ TEST_F(IkkunaTesti, PanelCopyPasteAndSetColor) {
     w->Kangas[0]->ValitseKontekstista("kMenuKopioi");
     EXPECT_EQ(QApplication::clipboard()->text(), "1.23456789");
     w->Kangas[3]->ValitseKontekstista("kMenuKopioi");
-    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(w->Laskin().Kangas(3).SyotettyLukuTekstina));
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QString::fromStdString(w->Laskin().Kangas(3).SyotettyLukuTekstina));
 
     QApplication::clipboard()->setText("12");
     w->Kangas[1]->ValitseKontekstista("kMenuSijoita");

@@ -34,11 +34,10 @@ const std::string Otsikko = "\tDecimal Inch\tmm\tPt\tPica\tFractional Inch\n";
 TEST(Eraajo, NauhaSarkaimin) {
     const Tulos t = Aja("5+3=");
     EXPECT_EQ(t.tila, 0);
-    EXPECT_EQ(t.ulos, Otsikko +
-                          "\t5\t127\t360\t30p0\t5\"\n"
-                          "+\t3\t76.2\t216\t18p0\t3\"\n"
-                          "=\t8\t203.2\t576\t48p0\t8\"\n"
-                          "\t\t\t\t\t\n");
+    EXPECT_EQ(t.ulos, Otsikko + "\t5\t127\t360\t30p0\t5\"\n"
+                                "+\t3\t76.2\t216\t18p0\t3\"\n"
+                                "=\t8\t203.2\t576\t48p0\t8\"\n"
+                                "\t\t\t\t\t\n");
     EXPECT_EQ(t.virheet, "");
 }
 
@@ -175,7 +174,8 @@ TEST(Suorita, NappaimetSyotteestaJaTulosUlos) {
 TEST(Eraajo, YksikkosanatIlmanKirjainkokoa) {
     const std::pair<const char*, std::int64_t> sanat[] = {
         {"in", 0}, {"IN", 0}, {"mm", 1}, {"Cm", 1}, {"pt", 2}, {"Pica", 3}, {"FRAC", 4}, {"4", 4}};
-    for (const auto& [sana, yksikko] : sanat) EXPECT_EQ(eraajo::YksikkoSanasta(sana), yksikko) << sana;
+    for (const auto& [sana, yksikko] : sanat)
+        EXPECT_EQ(eraajo::YksikkoSanasta(sana), yksikko) << sana;
     EXPECT_EQ(eraajo::YksikkoSanasta("inch"), std::nullopt);
     EXPECT_EQ(eraajo::YksikkoSanasta(""), std::nullopt);
 }

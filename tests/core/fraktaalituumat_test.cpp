@@ -58,9 +58,10 @@ TEST_P(UusiSievistajaTesti, SuurinKahdenPotenssi) {
     EXPECT_EQ(fraktaalituumat::uusiSievistaja(GetParam().first), GetParam().second);
 }
 INSTANTIATE_TEST_SUITE_P(Arvot, UusiSievistajaTesti,
-                         testing::Values(std::pair<std::int64_t, std::int64_t>{1, 1}, std::pair{2, 2},
-                                         std::pair{6, 2}, std::pair{8, 8}, std::pair{12, 4},
-                                         std::pair{96, 32}, std::pair{127, 1}, std::pair{128, 128}),
+                         testing::Values(std::pair<std::int64_t, std::int64_t>{1, 1},
+                                         std::pair{2, 2}, std::pair{6, 2}, std::pair{8, 8},
+                                         std::pair{12, 4}, std::pair{96, 32}, std::pair{127, 1},
+                                         std::pair{128, 128}),
                          // Appended rather than "n" + ...: GCC 12 at -O3 warns of a false overlap.
                          [](const auto& tieto) {
                              return std::string("n").append(std::to_string(tieto.param.first));

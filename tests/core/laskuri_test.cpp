@@ -32,7 +32,8 @@ protected:
 
     std::array<std::string, 5> Naytot() const {
         std::array<std::string, 5> t;
-        for (std::size_t i = 0; i < 5; ++i) t[i] = laskuri.Kangas(i).ArvoTeksti();
+        for (std::size_t i = 0; i < 5; ++i)
+            t[i] = laskuri.Kangas(i).ArvoTeksti();
         return t;
     }
 
@@ -42,7 +43,8 @@ protected:
         for (std::size_t r = 0; r < laskuri.Rivit().Koko(); ++r) {
             std::array<std::string, 6> rivi;
             rivi[0] = laskuri.Rivit().OperaattoriTeksti(r);
-            for (int u = 0; u < 5; ++u) rivi[static_cast<std::size_t>(u) + 1] = laskuri.ArvoTeksti(r, u);
+            for (int u = 0; u < 5; ++u)
+                rivi[static_cast<std::size_t>(u) + 1] = laskuri.ArvoTeksti(r, u);
             rivit.push_back(rivi);
         }
         return rivit;
@@ -50,7 +52,8 @@ protected:
 
     std::size_t Tuloksia() const {
         std::size_t n = 0;
-        for (const auto& e : laskuri.Tapahtumat()) n += e.Status == TilaTulos ? 1 : 0;
+        for (const auto& e : laskuri.Tapahtumat())
+            n += e.Status == TilaTulos ? 1 : 0;
         return n;
     }
 };
@@ -102,7 +105,8 @@ TEST_P(LaskeTesti, PaneelitNayttavatTuloksen) {
     laskuri.ValitseLaatu(R().yksikko);
     Kirjoita(L(R().nappaimet));
     const auto naytot = Naytot();
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(naytot[i], L(R().naytot[i])) << "paneeli " << i;
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(naytot[i], L(R().naytot[i])) << "paneeli " << i;
 }
 ERO_TAULUKKO(LaskeTesti, Laskut);
 
@@ -117,7 +121,8 @@ TEST_F(LaskuriTesti, EsimerkinArvotViimeistaBittiaMyoten) {
     ASSERT_EQ(e.size(), 7u);
     const std::int64_t tilat[] = {TilaArvo, TilaOperaattori, TilaArvo, TilaOperaattori,
                                   TilaArvo, TilaOperaattori, TilaTulos};
-    for (std::size_t i = 0; i < e.size(); ++i) EXPECT_EQ(e[i].Status, tilat[i]) << i;
+    for (std::size_t i = 0; i < e.size(); ++i)
+        EXPECT_EQ(e[i].Status, tilat[i]) << i;
     EXPECT_EQ(e[3].MatemaattinenMerkki, MerkkiKerto);
     EXPECT_EQ(e[2].Piste, 5.669291338707669);
     EXPECT_EQ(e[6].Piste, 45.354330709661355);
@@ -165,7 +170,8 @@ TEST_F(LaskuriTesti, YksikonValintaPudottaaKeskeneraisen) {
     EXPECT_EQ(kentta.Teksti(), "");
     EXPECT_EQ(laskuri.Tapahtumat().size(), ennen);
     EXPECT_EQ(laskuri.LaadunValinta(), 3);
-    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(laskuri.Kangas(i).Aktiivinen, i == 3) << i;
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(laskuri.Kangas(i).Aktiivinen, i == 3) << i;
     EXPECT_EQ(laskuri.Kangas(1).ArvoTeksti(), "0");
 }
 
@@ -183,7 +189,9 @@ TEST_F(LaskuriTesti, KuuntelijatOperaattorinJaNaytonMuutoksesta) {
     EXPECT_EQ(nauhat, 3);
 }
 
-TEST_F(LaskuriTesti, TyhjaListaOnTyhjaNauha) { EXPECT_EQ(laskuri.Rivit().Koko(), 0u); }
+TEST_F(LaskuriTesti, TyhjaListaOnTyhjaNauha) {
+    EXPECT_EQ(laskuri.Rivit().Koko(), 0u);
+}
 
 TEST_F(LaskuriTesti, OperaattoriOdottaaSeuraavaaArvoa) {
     Kirjoita("5+");
@@ -249,7 +257,8 @@ protected:
     std::string L(std::string_view t) const { return testiapu::Lokalisoi(t, GetParam()); }
     Rivi R(std::array<const char*, 6> solut) const {
         Rivi r;
-        for (std::size_t i = 0; i < 6; ++i) r[i] = L(solut[i]);
+        for (std::size_t i = 0; i < 6; ++i)
+            r[i] = L(solut[i]);
         return r;
     }
 };

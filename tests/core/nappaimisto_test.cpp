@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Rivit, MikaRuutuTesti, testing::ValuesIn(Ruudut),
                          [](const auto& tieto) { return std::string(tieto.param.nimi); });
 
 TEST(MikaMerkki, JokaisenRuudunNimi) {
-    const char* nimet[] = {"",  "Fraktaali", "Pica", "", "",  "Clear", "Delete", "/", "*",
+    const char* nimet[] = {"",  "Fraktaali", "Pica", "",  "",  "Clear", "Delete", "/", "*",
                            "7", "8",         "9",    "-", "4", "5",     "6",      "+", "1",
                            "2", "3",         "=",    "0", "0", ",",     "="};
     for (std::int64_t ruutu = 0; ruutu <= 24; ++ruutu)

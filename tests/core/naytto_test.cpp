@@ -16,8 +16,8 @@ using testiapu::ErotinTesti;
 struct PaneeliRivi {
     const char* nimi;
     std::int64_t yksikko;
-    double luku;         // for units 0..2
-    const char* teksti;  // for units 3..4, "." standing for the locale separator
+    double luku;        // for units 0..2
+    const char* teksti; // for units 3..4, "." standing for the locale separator
     std::array<const char*, 5> naytot;
 };
 
@@ -49,8 +49,10 @@ TEST_P(PaneelitTesti, NayttavatArvonOmassaYksikossaan) {
     for (std::size_t i = 0; i < 5; ++i) {
         NayttoArvo paneeli;
         paneeli.OmaIdentiteetti = static_cast<std::int64_t>(i);
-        if (R().yksikko > 2) paneeli.SyotaLuku(std::string_view(L(R().teksti)), R().yksikko, 10);
-        else paneeli.SyotaLuku(R().luku, R().yksikko, 10);
+        if (R().yksikko > 2)
+            paneeli.SyotaLuku(std::string_view(L(R().teksti)), R().yksikko, 10);
+        else
+            paneeli.SyotaLuku(R().luku, R().yksikko, 10);
         EXPECT_EQ(paneeli.ArvoTeksti(), L(R().naytot[i])) << "paneeli " << i;
     }
 }

@@ -160,8 +160,10 @@ TEST(Pyoristys, PuolikkaatPoisNollasta) {
 
 TEST(Katkaisu, KyllastyyEikaYlivuoda) {
     EXPECT_EQ(numeroteksti::KatkaiseKokonaisluvuksi(-7.9), -7);
-    EXPECT_EQ(numeroteksti::KatkaiseKokonaisluvuksi(1e300), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(numeroteksti::KatkaiseKokonaisluvuksi(-Inf), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(numeroteksti::KatkaiseKokonaisluvuksi(1e300),
+              std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(numeroteksti::KatkaiseKokonaisluvuksi(-Inf),
+              std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(numeroteksti::KatkaiseKokonaisluvuksi(NaN), 0);
 }
 

@@ -69,16 +69,16 @@ Ajo Suorita(const QStringList& argumentit, const QByteArray& syote = {},
     ajo.tila = prosessi.exitStatus() == QProcess::NormalExit ? prosessi.exitCode() : -1;
     ajo.ulos = prosessi.readAllStandardOutput().toStdString();
     ajo.virheet = prosessi.readAllStandardError().toStdString();
-    ajo.kotiKoskematon = QDir(koti.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ajo.kotiKoskematon =
+        QDir(koti.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     return ajo;
 }
 
 const std::string Otsikko = "\tDecimal Inch\tmm\tPt\tPica\tFractional Inch\n";
-const std::string KahdeksanTuumaa = Otsikko +
-                                    "\t5\t127\t360\t30p0\t5\"\n"
-                                    "+\t3\t76.2\t216\t18p0\t3\"\n"
-                                    "=\t8\t203.2\t576\t48p0\t8\"\n"
-                                    "\t\t\t\t\t\n";
+const std::string KahdeksanTuumaa = Otsikko + "\t5\t127\t360\t30p0\t5\"\n"
+                                              "+\t3\t76.2\t216\t18p0\t3\"\n"
+                                              "=\t8\t203.2\t576\t48p0\t8\"\n"
+                                              "\t\t\t\t\t\n";
 
 TEST(Ohjelma, NappaimetSyotteesta) {
     const Ajo ajo = Suorita({"--calc", "-"}, "5+3\n");
@@ -87,8 +87,8 @@ TEST(Ohjelma, NappaimetSyotteesta) {
 }
 
 TEST(Ohjelma, TaysiTulosteOnVirhe) {
-    for (const QStringList& argumentit : {QStringList{"--calc", "5+3="}, QStringList{"--help"},
-                                          QStringList{"--version"}}) {
+    for (const QStringList& argumentit :
+         {QStringList{"--calc", "5+3="}, QStringList{"--help"}, QStringList{"--version"}}) {
         const Ajo ajo = Suorita(argumentit, {}, [](QProcess& p) {
             p.setStandardOutputFile(QStringLiteral("/dev/full"));
         });
@@ -98,9 +98,8 @@ TEST(Ohjelma, TaysiTulosteOnVirhe) {
 }
 
 TEST(Ohjelma, KansioSyotteenaOnVirhe) {
-    const Ajo ajo = Suorita({"--calc", "-"}, {}, [](QProcess& p) {
-        p.setStandardInputFile(QStringLiteral("/"));
-    });
+    const Ajo ajo = Suorita({"--calc", "-"}, {},
+                            [](QProcess& p) { p.setStandardInputFile(QStringLiteral("/")); });
     EXPECT_EQ(ajo.tila, 1);
     EXPECT_EQ(ajo.ulos, "");
     EXPECT_EQ(ajo.virheet, "pintorel: cannot read standard input: Is a directory\n");
@@ -114,7 +113,7 @@ struct KomentoriviRivi {
     const char* nimi;
     QStringList argumentit;
     int tila;
-    std::string ulos;    // the whole standard output, or only its start with `alku`
+    std::string ulos; // the whole standard output, or only its start with `alku`
     bool alku;
     std::string virheet; // the whole standard error
 };
@@ -245,15 +244,19 @@ const KomentoriviRivi Komentorivit[] = {
     {"SulkematonAaltosulje", {"--calc", "1+{mm"}, 2, "", false, "pintorel: unclosed '{' in keys\n"},
 };
 
-[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const KomentoriviRivi& r) { return os << r.nimi; }
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const KomentoriviRivi& r) {
+    return os << r.nimi;
+}
 
 class KomentoriviTesti : public testing::TestWithParam<KomentoriviRivi> {};
 TEST_P(KomentoriviTesti, TulosteJaTila) {
     const KomentoriviRivi& r = GetParam();
     const Ajo ajo = Suorita(r.argumentit);
     EXPECT_EQ(ajo.tila, r.tila);
-    if (r.alku) EXPECT_EQ(ajo.ulos.substr(0, r.ulos.size()), r.ulos) << ajo.ulos;
-    else EXPECT_EQ(ajo.ulos, r.ulos);
+    if (r.alku)
+        EXPECT_EQ(ajo.ulos.substr(0, r.ulos.size()), r.ulos) << ajo.ulos;
+    else
+        EXPECT_EQ(ajo.ulos, r.ulos);
     EXPECT_EQ(ajo.virheet, r.virheet);
     EXPECT_TRUE(ajo.kotiKoskematon) << "no preferences are written";
 }
@@ -263,12 +266,13 @@ INSTANTIATE_TEST_SUITE_P(Rivit, KomentoriviTesti, testing::ValuesIn(Komentorivit
 // Qt's own options reach the window: the platform named on the command line,
 // not the one in the environment, is the one Qt fails to find.
 TEST(Ohjelma, QtValinnatIkkunalle) {
-    for (const QStringList& argumentit :
-         {QStringList{"-platform", "komentorivin-alusta"}, QStringList{"--platform=komentorivin-alusta"}}) {
+    for (const QStringList& argumentit : {QStringList{"-platform", "komentorivin-alusta"},
+                                          QStringList{"--platform=komentorivin-alusta"}}) {
         const Ajo ajo = Suorita(argumentit);
         EXPECT_NE(ajo.tila, 0);
         EXPECT_NE(ajo.tila, 2) << "not refused as a usage error";
-        EXPECT_NE(ajo.virheet.find("platform plugin \"komentorivin-alusta\""), std::string::npos) << ajo.virheet;
+        EXPECT_NE(ajo.virheet.find("platform plugin \"komentorivin-alusta\""), std::string::npos)
+            << ajo.virheet;
         EXPECT_EQ(ajo.virheet.find("pintorel:"), std::string::npos) << ajo.virheet;
     }
 }
@@ -285,10 +289,9 @@ TEST(Ohjelma, EraajoPysyyEnglanninkielisena) {
     };
     const Ajo ajo = Suorita({"--calc", "2,5="}, {}, suomeksi);
     EXPECT_EQ(ajo.tila, 0);
-    EXPECT_EQ(ajo.ulos, Otsikko +
-                            "\t2,5\t63,5\t180\t15p0\t2\"1/2\n"
-                            "=\t2,5\t63,5\t180\t15p0\t2\"1/2\n"
-                            "\t\t\t\t\t\n");
+    EXPECT_EQ(ajo.ulos, Otsikko + "\t2,5\t63,5\t180\t15p0\t2\"1/2\n"
+                                  "=\t2,5\t63,5\t180\t15p0\t2\"1/2\n"
+                                  "\t\t\t\t\t\n");
     const Ajo ohje = Suorita({"--help"}, {}, suomeksi);
     EXPECT_EQ(ohje.ulos.rfind("Usage: pintorel", 0), 0u) << ohje.ulos;
 }

@@ -41,9 +41,12 @@ protected:
     // '\r' is Return, '\b' Backspace; every other character is typed as itself.
     void Kirjoita(std::string_view merkit) {
         for (char c : merkit) {
-            if (c == '\r') Paina({"", KoodiReturn});
-            else if (c == '\b') Paina({"", KoodiBackspace});
-            else Paina({std::string(1, c), static_cast<unsigned char>(c)});
+            if (c == '\r')
+                Paina({"", KoodiReturn});
+            else if (c == '\b')
+                Paina({"", KoodiBackspace});
+            else
+                Paina({std::string(1, c), static_cast<unsigned char>(c)});
         }
     }
 
@@ -174,7 +177,8 @@ protected:
 TEST_P(KlikitTesti, Kentta) {
     const auto& [r, erotin] = GetParam();
     Aloita(r.yksikko);
-    for (const char* nimi : r.klikit) saannot.NumeroNappis_MouseUp(testiapu::Lokalisoi(nimi, erotin));
+    for (const char* nimi : r.klikit)
+        saannot.NumeroNappis_MouseUp(testiapu::Lokalisoi(nimi, erotin));
     EXPECT_EQ(kentta.Teksti(), testiapu::Lokalisoi(r.kentta, erotin));
 }
 ERO_TAULUKKO(KlikitTesti, Klikit);
@@ -193,7 +197,8 @@ TEST_F(SyottoTesti, HiirenNostoVaalentaaJaAjaaLaskimen) {
 
 TEST_F(SyottoTesti, NappaimistonClearEiPoistaLaskua) {
     Aloita(0);
-    for (const char* nimi : {"5", "+", "3", "Clear"}) saannot.NumeroNappis_MouseUp(nimi);
+    for (const char* nimi : {"5", "+", "3", "Clear"})
+        saannot.NumeroNappis_MouseUp(nimi);
     EXPECT_EQ(laskuri.Tapahtumat().size(), 2u);
     EXPECT_EQ(laskuri.Kangas(2).ArvoTeksti(), "0");
     saannot.NumeroNappis_MouseUp("=");

@@ -19,7 +19,9 @@ inline std::string& NykyinenErotin() {
     static std::string erotin = ".";
     return erotin;
 }
-inline std::string LueErotin() { return NykyinenErotin(); }
+inline std::string LueErotin() {
+    return NykyinenErotin();
+}
 
 // Pins the separator while it lives; the default "." comes back afterwards.
 class ErotinKiinni {
@@ -42,8 +44,10 @@ public:
 inline std::string Lokalisoi(std::string_view teksti, std::string_view erotin) {
     std::string tulos;
     for (char c : teksti) {
-        if (c == '.') tulos += erotin;
-        else tulos += c;
+        if (c == '.')
+            tulos += erotin;
+        else
+            tulos += c;
     }
     return tulos;
 }
@@ -64,8 +68,7 @@ private:
 
 // Names a row "<row name>_piste" or "<row name>_pilkku".
 struct RivinNimi {
-    template <class Param>
-    std::string operator()(const testing::TestParamInfo<Param>& info) const {
+    template <class Param> std::string operator()(const testing::TestParamInfo<Param>& info) const {
         return std::string(std::get<0>(info.param).nimi) +
                (std::get<1>(info.param) == "." ? "_piste" : "_pilkku");
     }
@@ -73,12 +76,16 @@ struct RivinNimi {
 
 // A table row prints as its name, so that test listings stay readable.
 template <class Rivi>
-    requires requires(const Rivi& r) { std::string_view(r.nimi); }
+requires requires(const Rivi& r) {
+    std::string_view(r.nimi);
+}
 std::ostream& operator<<(std::ostream& os, const Rivi& r) {
     return os << r.nimi;
 }
 
-inline auto Erottimet() { return testing::Values(std::string("."), std::string(",")); }
+inline auto Erottimet() {
+    return testing::Values(std::string("."), std::string(","));
+}
 
 } // namespace testiapu
 

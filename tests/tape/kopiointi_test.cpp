@@ -25,8 +25,9 @@ class KopioTekstiTesti : public ::testing::TestWithParam<KopioTapaus> {};
 TEST_P(KopioTekstiTesti, ValueTextByCommandAndUnit) {
     const KopioTapaus& t = GetParam();
     nauhatesti::Erotin erotin(t.erotin);
-    EXPECT_EQ(NauhanArvoTeksti(QString::fromUtf8(t.solu), t.yksikko, t.kontekstivalikko).toStdString(),
-              t.odotettu);
+    EXPECT_EQ(
+        NauhanArvoTeksti(QString::fromUtf8(t.solu), t.yksikko, t.kontekstivalikko).toStdString(),
+        t.odotettu);
 }
 
 const KopioTapaus KopioTapaukset[] = {

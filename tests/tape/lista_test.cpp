@@ -2,9 +2,9 @@
 // The tape model and list on the offscreen platform: cells, bold and band,
 // separator alignment, the scroll rule, Tab and the copy menu.
 #include "listaluokka.h"
-#include "piirto.h"
 #include "nauhamalli.h"
 #include "nauhatesti.h"
+#include "piirto.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,11 +125,13 @@ TEST_F(ListaTesti, AreaBelowTheLastRowIsNeverBanded) {
     const QRect viimeinen = lista.visualRect(malli.index(malli.rowCount() - 1, 1));
     const QImage kuva = lista.viewport()->grab().toImage();
     ASSERT_LT(viimeinen.bottom() + 5, kuva.height());
-    EXPECT_FALSE(Lahella(kuva.pixelColor(viimeinen.right() - 3, viimeinen.bottom() + 5), Bandi(30)));
+    EXPECT_FALSE(
+        Lahella(kuva.pixelColor(viimeinen.right() - 3, viimeinen.bottom() + 5), Bandi(30)));
 }
 
 TEST_F(ListaTesti, RebuildClearsSelectionAndShowsTheEndPastThirtyRows) {
-    for (int i = 0; i < 30; ++i) Syota({"1+"});
+    for (int i = 0; i < 30; ++i)
+        Syota({"1+"});
     QScrollBar* palkki = lista.verticalScrollBar();
     ASSERT_GT(palkki->maximum(), 3);
     palkki->setValue(3);
@@ -207,7 +209,8 @@ TEST_P(ListaValikkoTesti, CaptionAndCopyOfTheSelectedRow) {
     };
     QGuiApplication::clipboard()->setText(QStringLiteral("ennen"));
     const QPoint kohta = lista.visualRect(malli.index(t.rivi, 1)).center();
-    QContextMenuEvent tapahtuma(QContextMenuEvent::Mouse, kohta, lista.viewport()->mapToGlobal(kohta));
+    QContextMenuEvent tapahtuma(QContextMenuEvent::Mouse, kohta,
+                                lista.viewport()->mapToGlobal(kohta));
     QApplication::sendEvent(lista.viewport(), &tapahtuma);
 
     EXPECT_EQ(naytetty.toStdString(), t.otsikko);
@@ -277,14 +280,19 @@ TEST_P(KohdistusTesti, SeparatorsShareOneX) {
             NauhanTekstinPaikka(solu, teksti, fontti, nullptr, 1, t.yksikko, erotin, vara);
         const QFontMetricsF mitat(paikka.fontti);
         const qsizetype kohta = teksti.indexOf(erotin);
-        const double erotinX = paikka.x + mitat.horizontalAdvance(kohta < 0 ? teksti : teksti.left(kohta));
+        const double erotinX =
+            paikka.x + mitat.horizontalAdvance(kohta < 0 ? teksti : teksti.left(kohta));
         EXPECT_NEAR(erotinX, 200 - vara, 1e-9) << s;
     }
 }
 
 const KohdistusTapaus KohdistusTapaukset[] = {
     {"Inch", '.', 0, {".0694", "1.2346", "125", "*12.5", "*-99999999.9999"}, 43},
-    {"Centimetre", '.', 1, {"25.4", "0.1764", "2", "-1234.5", "*1120.8223", "*-99999999999.9999"}, 35},
+    {"Centimetre",
+     '.',
+     1,
+     {"25.4", "0.1764", "2", "-1234.5", "*1120.8223", "*-99999999999.9999"},
+     35},
     {"PointComma", ',', 2, {"72", "12,5", "0,25", "∞", "*9999,9999", "*-∞"}, 35},
 };
 

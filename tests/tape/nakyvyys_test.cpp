@@ -39,8 +39,8 @@ TEST_P(LeveatArvotTesti, EveryDigitShowsInsideItsCell) {
     const LeveysTapaus& t = GetParam();
     nauhatesti::Erotin erotin('.');
     Nauha nauha(2);
-    nauha.Syota({"99999999999.9999+", "0=", "0-", "99999999999.9999=", "0-", "999999999999999=",
-                 "349956252326.1738+", "0=", "1/", "0="});
+    nauha.Syota({"99999999999.9999+", "0=", "0-", "99999999999.9999=", "0-",
+                 "999999999999999=", "349956252326.1738+", "0=", "1/", "0="});
     Nauha mm(1);
     mm.Syota({"1120.8223+", "0="});
     for (Nauha* n : {&nauha, &mm}) {
@@ -85,10 +85,11 @@ TEST_P(LeveatArvotTesti, EveryDigitShowsInsideItsCell) {
 }
 
 const LeveysTapaus LeveysTapaukset[] = {
-    {"Inch", 0, false},         {"InchScrolled", 0, true},     {"Millimetre", 1, false},
-    {"MillimetreScrolled", 1, true}, {"Point", 2, false},      {"PointScrolled", 2, true},
-    {"Pica", 3, false},         {"PicaScrolled", 3, true},     {"Fraction", 4, false},
-    {"FractionScrolled", 4, true},
+    {"Inch", 0, false},       {"InchScrolled", 0, true},
+    {"Millimetre", 1, false}, {"MillimetreScrolled", 1, true},
+    {"Point", 2, false},      {"PointScrolled", 2, true},
+    {"Pica", 3, false},       {"PicaScrolled", 3, true},
+    {"Fraction", 4, false},   {"FractionScrolled", 4, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Taulukko, LeveatArvotTesti, ::testing::ValuesIn(LeveysTapaukset),
@@ -113,7 +114,8 @@ TEST(UusinRivi, IsAlwaysInView) {
         const int viimeinen = malli.rowCount() - 1;
         SCOPED_TRACE(viimeinen + 1);
         EXPECT_TRUE(lista.viewport()->rect().contains(lista.visualRect(malli.index(viimeinen, 1))));
-        EXPECT_TRUE(lista.viewport()->rect().contains(lista.visualRect(malli.index(viimeinen - 1, 1))))
+        EXPECT_TRUE(
+            lista.viewport()->rect().contains(lista.visualRect(malli.index(viimeinen - 1, 1))))
             << "the result";
     }
 }

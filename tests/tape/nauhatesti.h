@@ -14,8 +14,12 @@
 
 namespace nauhatesti {
 
-inline std::string PisteErotin() { return "."; }
-inline std::string PilkkuErotin() { return ","; }
+inline std::string PisteErotin() {
+    return ".";
+}
+inline std::string PilkkuErotin() {
+    return ",";
+}
 
 // Pins the separator for one scope and puts the default back.
 class Erotin {
@@ -35,7 +39,8 @@ struct Nauha {
     explicit Nauha(int yksikko) { laskuri.ValitseLaatu(yksikko); }
     // Each text is what the field holds when an operator ends it: "5+", "3=".
     void Syota(std::initializer_list<const char*> tekstit) {
-        for (const char* t : tekstit) kentta.AsetaTeksti(t);
+        for (const char* t : tekstit)
+            kentta.AsetaTeksti(t);
     }
 };
 

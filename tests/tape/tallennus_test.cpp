@@ -89,7 +89,8 @@ class TallennusTavutTesti : public TallennusTesti,
 TEST_P(TallennusTavutTesti, FileHoldsExactlyTheTapeRows) {
     const TallennusTapaus& t = GetParam();
     Nauha nauha(t.yksikko);
-    for (const char* s : t.syotteet) nauha.Syota({s});
+    for (const char* s : t.syotteet)
+        nauha.Syota({s});
     dialogit.polku = Polku("nauha.txt");
     // A longer old file must be replaced, not overwritten in place.
     Kirjoita(dialogit.polku, QByteArray(500, 'x'));
@@ -97,7 +98,8 @@ TEST_P(TallennusTavutTesti, FileHoldsExactlyTheTapeRows) {
     EXPECT_TRUE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, t.yksikko,
                                         QString::fromUtf8(t.nimike), dialogit.Saumat()));
     EXPECT_EQ(Lue(dialogit.polku), QByteArray(t.tavut));
-    EXPECT_EQ(dialogit.oletusNimi, QStringLiteral("Pintorel ") + QString::fromUtf8(t.nimike) + ".txt");
+    EXPECT_EQ(dialogit.oletusNimi,
+              QStringLiteral("Pintorel ") + QString::fromUtf8(t.nimike) + ".txt");
     EXPECT_TRUE(dialogit.suodatin.startsWith(QStringLiteral("text/plain (*.asc *.ascii ")));
     EXPECT_TRUE(dialogit.suodatin.endsWith(QStringLiteral("*.text *.txt)")));
     EXPECT_TRUE(dialogit.virheet.isEmpty());
@@ -105,10 +107,17 @@ TEST_P(TallennusTavutTesti, FileHoldsExactlyTheTapeRows) {
 
 const TallennusTapaus TallennusTapaukset[] = {
     {"PointSum", 2, {"5+", "3="}, "Pt", "\t5\n+\t3\n=\t8\n\t\n"},
-    {"OperatorsAsUtf8", 2, {"9-", "2*", "3/", "2="},
-     "Pt", "\t9\n\xE2\x88\x92\t2\n\xC3\x97\t3\n\xC3\xB7\t2\n=\t6\n\t\n"},
+    {"OperatorsAsUtf8",
+     2,
+     {"9-", "2*", "3/", "2="},
+     "Pt",
+     "\t9\n\xE2\x88\x92\t2\n\xC3\x97\t3\n\xC3\xB7\t2\n=\t6\n\t\n"},
     {"MillimetreTape", 1, {"10+", "5="}, "mm", "\t10\n+\t5\n=\t15\n\t\n"},
-    {"FactorAsEnteredOnInchTape", 0, {"2*", "1.5="}, "Decimal Inch", "\t2\n\xC3\x97\t1.5\n=\t3\n\t\n"},
+    {"FactorAsEnteredOnInchTape",
+     0,
+     {"2*", "1.5="},
+     "Decimal Inch",
+     "\t2\n\xC3\x97\t1.5\n=\t3\n\t\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Taulukko, TallennusTavutTesti, ::testing::ValuesIn(TallennusTapaukset),
@@ -138,7 +147,8 @@ TEST_F(TallennusTesti, FolderThatDoesNotExistIsReported) {
     dialogit.polku = Polku("puuttuu/nauha.txt");
     EXPECT_FALSE(TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Saumat()));
     ASSERT_EQ(dialogit.virheet.size(), 1);
-    EXPECT_TRUE(dialogit.virheet.front().contains(dialogit.polku)) << dialogit.virheet.front().toStdString();
+    EXPECT_TRUE(dialogit.virheet.front().contains(dialogit.polku))
+        << dialogit.virheet.front().toStdString();
 }
 
 // A file size limit makes the write itself fail, whoever runs the test (root
@@ -178,7 +188,8 @@ TEST_F(TallennusTesti, FailedWriteKeepsTheOldFileAndNamesIt) {
     EXPECT_FALSE(tulos);
     EXPECT_EQ(Lue(dialogit.polku), QByteArray("vanha\n"));
     ASSERT_EQ(dialogit.virheet.size(), 1);
-    EXPECT_TRUE(dialogit.virheet.front().contains(dialogit.polku)) << dialogit.virheet.front().toStdString();
+    EXPECT_TRUE(dialogit.virheet.front().contains(dialogit.polku))
+        << dialogit.virheet.front().toStdString();
     EXPECT_FALSE(dialogit.virheet.front().contains(QStringLiteral("Unknown error")))
         << "the system's reason is named: " << dialogit.virheet.front().toStdString();
     // No half-written temporary file is left behind.
@@ -234,7 +245,8 @@ TEST_F(LukittuKansioTesti, WritableFileIsWrittenInPlace) {
     EXPECT_TRUE(tulos);
     EXPECT_TRUE(dialogit.virheet.isEmpty()) << dialogit.virheet.join('\n').toStdString();
     EXPECT_EQ(Lue(dialogit.polku), QByteArray("\t5\n+\t3\n=\t8\n\t\n"));
-    EXPECT_EQ(QDir(Polku("lukittu")).entryList(QDir::Files), QStringList{QStringLiteral("nauha.txt")});
+    EXPECT_EQ(QDir(Polku("lukittu")).entryList(QDir::Files),
+              QStringList{QStringLiteral("nauha.txt")});
 }
 
 bool OnPutki(const QString& polku) {
@@ -256,7 +268,8 @@ TEST_F(TallennusTesti, NamedPipeIsWrittenAndStaysAPipe) {
     char puskuri[256];
     const ssize_t n = ::read(lukija, puskuri, sizeof puskuri);
     ::close(lukija);
-    EXPECT_EQ(QByteArray(puskuri, n > 0 ? static_cast<int>(n) : 0), QByteArray("\t5\n+\t3\n=\t8\n\t\n"));
+    EXPECT_EQ(QByteArray(puskuri, n > 0 ? static_cast<int>(n) : 0),
+              QByteArray("\t5\n+\t3\n=\t8\n\t\n"));
     EXPECT_TRUE(OnPutki(dialogit.polku));
     EXPECT_TRUE(dialogit.virheet.isEmpty()) << dialogit.virheet.join('\n').toStdString();
 }
@@ -280,8 +293,10 @@ public:
     bool isEmpty() const override { return false; }
     // Messages are looked up by id alone, so the context plays no part.
     QString translate(const char*, const char* avain, const char*, int) const override {
-        if (qstrcmp(avain, "Kielimoduli.kTallennusVirheOtsikko") == 0) return QStringLiteral("Nauhan tallennus");
-        if (qstrcmp(avain, "Kielimoduli.kTallennusVirhe") == 0) return QStringLiteral("Nauhaa ei tallennettu (%1): %2");
+        if (qstrcmp(avain, "Kielimoduli.kTallennusVirheOtsikko") == 0)
+            return QStringLiteral("Nauhan tallennus");
+        if (qstrcmp(avain, "Kielimoduli.kTallennusVirhe") == 0)
+            return QStringLiteral("Nauhaa ei tallennettu (%1): %2");
         return {};
     }
 };
@@ -296,7 +311,8 @@ TEST_F(TallennusTesti, ErrorReportSpeaksTheUsersLanguage) {
     QCoreApplication::removeTranslator(&suomi);
     ASSERT_EQ(dialogit.virheet.size(), 1);
     EXPECT_EQ(dialogit.otsikot.front(), QStringLiteral("Nauhan tallennus"));
-    EXPECT_TRUE(dialogit.virheet.front().startsWith(QStringLiteral("Nauhaa ei tallennettu (") + dialogit.polku + "): "))
+    EXPECT_TRUE(dialogit.virheet.front().startsWith(QStringLiteral("Nauhaa ei tallennettu (") +
+                                                    dialogit.polku + "): "))
         << dialogit.virheet.front().toStdString();
 }
 

@@ -73,8 +73,8 @@ struct AsetusTapaus {
 };
 
 QPageLayout FullPage() {
-    QPageLayout a(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(1, 2, 3, 4), QPageLayout::Millimeter,
-                  QMarginsF(0.5, 0.5, 0.5, 0.5));
+    QPageLayout a(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(1, 2, 3, 4),
+                  QPageLayout::Millimeter, QMarginsF(0.5, 0.5, 0.5, 0.5));
     a.setMode(QPageLayout::FullPageMode);
     return a;
 }
@@ -97,11 +97,13 @@ TEST_P(SivuasetusTesti, TextRoundTrips) {
 }
 
 const AsetusTapaus AsetusTapaukset[] = {
-    {"A4Portrait", QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 12.5, 10, 20),
-                               QPageLayout::Millimeter),
+    {"A4Portrait",
+     QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 12.5, 10, 20),
+                 QPageLayout::Millimeter),
      "Toimiston laser"},
-    {"LetterLandscapeInches", QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                                          QMarginsF(0.5, 0.25, 0.5, 0.75), QPageLayout::Inch),
+    {"LetterLandscapeInches",
+     QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                 QMarginsF(0.5, 0.25, 0.5, 0.75), QPageLayout::Inch),
      ""},
     {"CustomSizeNamedPrinter",
      QPageLayout(QPageSize(QSizeF(100.3, 150.7), QPageSize::Millimeter, QStringLiteral("Kortti"),
@@ -115,30 +117,40 @@ INSTANTIATE_TEST_SUITE_P(Taulukko, SivuasetusTesti, ::testing::ValuesIn(AsetusTa
                          nauhatesti::TapauksenNimi());
 
 TEST(SivuasetusVirheet, MalformedTextIsRejectedAndLeavesTheOutputAlone) {
-    const QString hyva = SivuasetusTeksti(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter),
-                                          QStringLiteral("p"));
+    const QString hyva =
+        SivuasetusTeksti(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter),
+                         QStringLiteral("p"));
     const QString rikki[] = {
         QString(),
         QStringLiteral("roskaa"),
-        hyva.section(QLatin1Char('\n'), 0, 0),                           // heading only
+        hyva.section(QLatin1Char('\n'), 0, 0), // heading only
         QString(hyva).replace(QStringLiteral("Pintorel page setup 1"), QStringLiteral("Other 1")),
-        QString(hyva).replace(QRegularExpression(QStringLiteral("unit=\\d+\\n")), QString()),  // a key missing
-        QString(hyva).replace(QRegularExpression(QStringLiteral("size=\\d+")), QStringLiteral("size=A4")),
-        QString(hyva).replace(QRegularExpression(QStringLiteral("size=\\d+")), QStringLiteral("size=9999")),
-        QString(hyva).replace(QRegularExpression(QStringLiteral("orientation=\\d")), QStringLiteral("orientation=2")),
-        QString(hyva).replace(QRegularExpression(QStringLiteral("\\nmargins=[^\\n]*")), QStringLiteral("\nmargins=1 2 3")),
-        QString(hyva).replace(QRegularExpression(QStringLiteral("\\nmargins=[^\\n]*")), QStringLiteral("\nmargins=1 -2 3 4")),
-        QString(hyva).replace(QRegularExpression(QStringLiteral("\\nmargins=[^\\n]*")), QStringLiteral("\nmargins=1 nan 3 4")),
-        QString(hyva) + QStringLiteral("mode=0\n"),                      // a key twice
+        QString(hyva).replace(QRegularExpression(QStringLiteral("unit=\\d+\\n")),
+                              QString()), // a key missing
+        QString(hyva).replace(QRegularExpression(QStringLiteral("size=\\d+")),
+                              QStringLiteral("size=A4")),
+        QString(hyva).replace(QRegularExpression(QStringLiteral("size=\\d+")),
+                              QStringLiteral("size=9999")),
+        QString(hyva).replace(QRegularExpression(QStringLiteral("orientation=\\d")),
+                              QStringLiteral("orientation=2")),
+        QString(hyva).replace(QRegularExpression(QStringLiteral("\\nmargins=[^\\n]*")),
+                              QStringLiteral("\nmargins=1 2 3")),
+        QString(hyva).replace(QRegularExpression(QStringLiteral("\\nmargins=[^\\n]*")),
+                              QStringLiteral("\nmargins=1 -2 3 4")),
+        QString(hyva).replace(QRegularExpression(QStringLiteral("\\nmargins=[^\\n]*")),
+                              QStringLiteral("\nmargins=1 nan 3 4")),
+        QString(hyva) + QStringLiteral("mode=0\n"), // a key twice
         QString(hyva) + QStringLiteral("ei yhtasuuria\n"),
         // A custom size of zero width.
         QString(hyva)
             .replace(QRegularExpression(QStringLiteral("size=\\d+")),
                      QStringLiteral("size=%1").arg(static_cast<int>(QPageSize::Custom)))
-            .replace(QRegularExpression(QStringLiteral("width=[^\\n]*")), QStringLiteral("width=0")),
+            .replace(QRegularExpression(QStringLiteral("width=[^\\n]*")),
+                     QStringLiteral("width=0")),
     };
-    const QPageLayout alkuperainen(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF());
+    const QPageLayout alkuperainen(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                   QMarginsF());
     for (const QString& teksti : rikki) {
         QPageLayout ulos = alkuperainen;
         QString tulostin = QStringLiteral("entinen");
@@ -153,7 +165,8 @@ TEST(SivuasetusVirheet, MalformedTextIsRejectedAndLeavesTheOutputAlone) {
 std::array<QString, 5> Nimikkeet() {
     std::array<QString, 5> n;
     const auto nimikkeet = kiinteat::OtsikkoNimikkeet(10);
-    for (std::size_t i = 0; i < n.size(); ++i) n[i] = QString::fromStdString(nimikkeet[i]);
+    for (std::size_t i = 0; i < n.size(); ++i)
+        n[i] = QString::fromStdString(nimikkeet[i]);
     return n;
 }
 
@@ -171,7 +184,8 @@ QString Aja(const QStringList& argumentit) {
 // The pages of a PDF as pdftotext lays them out, each line's words split apart.
 std::vector<std::vector<QStringList>> Sivut(const QString& pdf) {
     std::vector<std::vector<QStringList>> sivut;
-    const QStringList osat = Aja({QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    const QStringList osat =
+        Aja({QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(QLatin1Char('\f'));
     for (qsizetype i = 0; i + 1 < osat.size(); ++i) {
         std::vector<QStringList> rivit;
         for (const QString& rivi : osat[i].split(QLatin1Char('\n'))) {
@@ -192,13 +206,15 @@ struct Sana {
 // Each word of the first page with the right end of its box, in points.
 std::vector<Sana> Sanat(const QString& pdf) {
     std::vector<Sana> sanat;
-    const QString html = Aja({QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                              QStringLiteral("-")});
-    static const QRegularExpression malli(QStringLiteral(
-        "<word xMin=\"[^\"]+\" yMin=\"[^\"]+\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    const QString html = Aja({QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
+                              pdf, QStringLiteral("-")});
+    static const QRegularExpression malli(
+        QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"[^\"]+\" xMax=\"([^\"]+)\" "
+                       "yMax=\"([^\"]+)\">([^<]*)</word>"));
     for (auto m = malli.globalMatch(html); m.hasNext();) {
         const auto osuma = m.next();
-        sanat.push_back({osuma.captured(3), osuma.captured(1).toDouble(), osuma.captured(2).toDouble()});
+        sanat.push_back(
+            {osuma.captured(3), osuma.captured(1).toDouble(), osuma.captured(2).toDouble()});
     }
     return sanat;
 }
@@ -208,7 +224,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(kansio.isValid()); }
 
     // Prints through a QPrinter as the window does; returns the pages drawn.
-    int Tulosta(const Nauha& nauha, const std::array<bool, 5>& katketyt, const QPageLayout& asettelu, int dpi) {
+    int Tulosta(const Nauha& nauha, const std::array<bool, 5>& katketyt,
+                const QPageLayout& asettelu, int dpi) {
         QPrinter tulostin(QPrinter::HighResolution);
         tulostin.setOutputFormat(QPrinter::PdfFormat);
         tulostin.setOutputFileName(pdf);
@@ -228,15 +245,18 @@ protected:
 
 TEST_F(TulostusTesti, MultiPageTapeHasColumnsDecimalsHeadingsAndFooters) {
     Nauha nauha(2);
-    for (int i = 0; i < 80; ++i) nauha.Syota({"72+"});
+    for (int i = 0; i < 80; ++i)
+        nauha.Syota({"72+"});
     nauha.Syota({"36="});
-    ASSERT_TRUE(TulostaPdf(pdf, nauha.laskuri, {}, Nimikkeet(), Nollareunat(QPageSize(QPageSize::A4)), 300));
+    ASSERT_TRUE(TulostaPdf(pdf, nauha.laskuri, {}, Nimikkeet(),
+                           Nollareunat(QPageSize(QPageSize::A4)), 300));
 
     const auto sivut = Sivut(pdf);
     ASSERT_EQ(sivut.size(), 2u);
     const QStringList otsikot = {"Decimal", "Inch", "mm", "Pt", "Pica", "Fractional", "Inch"};
     const QStringList ensimmainen = {"1.0000", "25.400", "72.000", "6p0.000", "1\""};
-    const QStringList plus = {"+", "1.0000", "+", "25.400", "+", "72.000", "+", "6p0.000", "+", "1\""};
+    const QStringList plus = {"+",      "1.0000", "+",       "25.400", "+",
+                              "72.000", "+",      "6p0.000", "+",      "1\""};
     for (std::size_t s = 0; s < sivut.size(); ++s) {
         SCOPED_TRACE(s);
         ASSERT_GE(sivut[s].size(), 3u);
@@ -248,21 +268,22 @@ TEST_F(TulostusTesti, MultiPageTapeHasColumnsDecimalsHeadingsAndFooters) {
     const auto& loppu = sivut[1];
     ASSERT_GE(loppu.size(), 5u);
     EXPECT_EQ(loppu[loppu.size() - 4], plus);
-    EXPECT_EQ(loppu[loppu.size() - 3], (QStringList{"+", ".5000", "+", "12.700", "+", "36.000", "+", "3p0.000",
-                                                    "+", "\"1/2"}));
-    EXPECT_EQ(loppu[loppu.size() - 2], (QStringList{"=", "80.5000", "=", "2044.700", "=", "5796.000", "=",
-                                                    "483p0.000", "=", "80\"1/2"}));
+    EXPECT_EQ(loppu[loppu.size() - 3], (QStringList{"+", ".5000", "+", "12.700", "+", "36.000", "+",
+                                                    "3p0.000", "+", "\"1/2"}));
+    EXPECT_EQ(loppu[loppu.size() - 2], (QStringList{"=", "80.5000", "=", "2044.700", "=",
+                                                    "5796.000", "=", "483p0.000", "=", "80\"1/2"}));
     // The blank row prints as two spaces: no words of its own.
     std::size_t rivit = 0;
-    for (const auto& s : sivut) rivit += s.size() - 2;
+    for (const auto& s : sivut)
+        rivit += s.size() - 2;
     EXPECT_EQ(rivit, nauha.laskuri.Rivit().Koko() - 1);
 }
 
 struct SarakeTapaus {
     const char* nimi;
     std::array<bool, 5> katketyt;
-    std::vector<const char*> otsikonLoput;  // last word of each shown heading
-    std::vector<const char*> arvot;         // the first row's value in each column
+    std::vector<const char*> otsikonLoput; // last word of each shown heading
+    std::vector<const char*> arvot;        // the first row's value in each column
     // ctest lists each case by its name rather than its bytes.
     friend void PrintTo(const SarakeTapaus& t, std::ostream* os) { *os << t.nimi; }
 };
@@ -280,12 +301,14 @@ TEST_P(SarakkeetTesti, ShownUnitsShareThePageRightAligned) {
 
     const std::vector<Sana> sanat = Sanat(pdf);
     // The printable width in whole device pixels, back in points.
-    const double leveys = std::floor(asettelu.fullRect(QPageLayout::Point).width() * 300 / 72) * 72 / 300;
+    const double leveys =
+        std::floor(asettelu.fullRect(QPageLayout::Point).width() * 300 / 72) * 72 / 300;
     const std::size_t k = std::max<std::size_t>(t.otsikonLoput.size(), 2);
     // The first word with this text below `y` and right of `x`.
     auto loppu = [&](const char* teksti, double x, double y) {
         for (const Sana& s : sanat)
-            if (s.teksti == QString::fromUtf8(teksti).toHtmlEscaped() && s.xMax > x && s.yMax > y) return s;
+            if (s.teksti == QString::fromUtf8(teksti).toHtmlEscaped() && s.xMax > x && s.yMax > y)
+                return s;
         return Sana{"<puuttuu>", -1, -1};
     };
     for (std::size_t p = 0; p < t.otsikonLoput.size(); ++p) {
@@ -300,8 +323,13 @@ TEST_P(SarakkeetTesti, ShownUnitsShareThePageRightAligned) {
 }
 
 const SarakeTapaus SarakeTapaukset[] = {
-    {"AllFive", {}, {"Inch", "mm", "Pt", "Pica", "Inch"}, {"1.0000", "25.400", "72.000", "6p0.000", "1\""}},
-    {"HiddenUnitsLeaveNoColumn", {false, true, false, true, false}, {"Inch", "Pt", "Inch"},
+    {"AllFive",
+     {},
+     {"Inch", "mm", "Pt", "Pica", "Inch"},
+     {"1.0000", "25.400", "72.000", "6p0.000", "1\""}},
+    {"HiddenUnitsLeaveNoColumn",
+     {false, true, false, true, false},
+     {"Inch", "Pt", "Inch"},
      {"1.0000", "72.000", "1\""}},
     {"LoneUnitEndsMidPage", {true, true, false, true, true}, {"Pt"}, {"72.000"}},
 };
@@ -325,7 +353,8 @@ class SivunvaihtoTesti : public TulostusTesti,
 TEST_P(SivunvaihtoTesti, BreakAfterTheLastRowLeavesAHeadingsOnlyPage) {
     const SivunvaihtoTapaus& t = GetParam();
     Nauha nauha(2);
-    for (int i = 0; i < t.rivit; ++i) nauha.Syota({"1+"});
+    for (int i = 0; i < t.rivit; ++i)
+        nauha.Syota({"1+"});
     const QPageSize koko(QSizeF(300, 200), QPageSize::Point, QString(), QPageSize::ExactMatch);
     EXPECT_EQ(Tulosta(nauha, {true, true, false, true, true}, Nollareunat(koko), 72), t.sivut);
 
@@ -334,7 +363,8 @@ TEST_P(SivunvaihtoTesti, BreakAfterTheLastRowLeavesAHeadingsOnlyPage) {
     EXPECT_EQ(sivut[0].size(), static_cast<std::size_t>(std::min(t.rivit, 15) + 2));
     if (t.sivut == 2) {
         std::vector<QStringList> toinen{{"Pt"}};
-        for (int i = 15; i < t.rivit; ++i) toinen.push_back({"+", "1.000"});
+        for (int i = 15; i < t.rivit; ++i)
+            toinen.push_back({"+", "1.000"});
         toinen.push_back({"-", "2", "-"});
         EXPECT_EQ(sivut[1], toinen);
     }
@@ -356,7 +386,9 @@ TEST_F(TulostusTesti, NothingIsDrawnWithoutShownUnitsOrRows) {
 
     Nauha nauha(2);
     nauha.Syota({"5+"});
-    EXPECT_EQ(Tulosta(nauha, {true, true, true, true, true}, Nollareunat(QPageSize(QPageSize::A4)), 144), 0);
+    EXPECT_EQ(
+        Tulosta(nauha, {true, true, true, true, true}, Nollareunat(QPageSize(QPageSize::A4)), 144),
+        0);
     EXPECT_DOUBLE_EQ(xScaleFactor, 2.0);
 
     // No printer surface (the dialog was cancelled): the scale factors stay.
