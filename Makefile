@@ -25,7 +25,7 @@ TEST_PACKAGES := libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth popp
                  libxcb1-dev desktop-file-utils appstream groff-base $(PACKAGE_PACKAGES)
 PACKAGES = $(RUN_PACKAGES) $(if $(filter ON,$(TESTING)),$(TEST_PACKAGES))
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test bench package check-format clean
 
 all: build
 
@@ -79,6 +79,12 @@ package: TESTING = OFF
 package: PACKAGES = $(RUN_PACKAGES) $(PACKAGE_PACKAGES)
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# The format check CI runs before the tests: clang-format's idea of every C++
+# file, and a licence line in every source file.
+check-format: PACKAGES = clang-format git
+check-format: deps
+	@tools/check-format.sh
 
 clean:
 	rm -rf build build-sanitize build-release
