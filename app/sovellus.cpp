@@ -15,9 +15,14 @@
 App::App(std::unique_ptr<AsetusVarasto> v, QObject* parent)
     : IkkunanIsanta(parent), asetukset(std::move(v)) {
     // Every window, and the About box through its parent, shows the program's icon.
+    // Each size is decoded and handed to the window manager when the first
+    // window is made, so the window carries the small sizes only: decoding the
+    // 128 and 256 px pictures cost more start-up time than the rest of this
+    // constructor. Launchers and task switchers take the large sizes from the
+    // installed icon theme, through the desktop file name.
     QIcon kuvake;
-    for (const int koko : {16, 32, 48, 64, 128, 256})
-        kuvake.addFile(QStringLiteral(":/kuvake-%1.png").arg(koko));
+    for (const int koko : IkkunanKuvakekoot)
+        kuvake.addFile(QStringLiteral(":/kuvake-%1.png").arg(koko), QSize(koko, koko));
     QApplication::setWindowIcon(kuvake);
     dialogit.sivuasetus = [](QPrinter& tulostin, QWidget* vanhempi) {
         QPageSetupDialog dialogi(&tulostin, vanhempi);

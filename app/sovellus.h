@@ -18,6 +18,9 @@
 class AsetusVarasto;
 class LaskuriIkkuna;
 
+// The sizes of the icon the windows carry (the installed theme has more).
+inline constexpr int IkkunanKuvakekoot[] = {16, 32, 48, 64};
+
 class App : public IkkunanIsanta {
     Q_OBJECT
 

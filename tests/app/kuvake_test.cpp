@@ -2,6 +2,7 @@
 // The program's icon travels inside the program: every window has it at each
 // size the desktop asks for, drawn for that size rather than scaled.
 #include "ikkunatesti.h"
+#include "sovellus.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -10,7 +11,7 @@ TEST_F(IkkunaTesti, IkkunallaOnOhjelmanKuvakeJokaisessaKoossa) {
     LaskuriIkkuna* w = Avaa();
     const QIcon kuvake = w->windowIcon();
     const QList<QSize> koot = kuvake.availableSizes();
-    for (const int koko : {16, 32, 48, 64, 128, 256}) {
+    for (const int koko : {16, 32, 48, 64}) {
         EXPECT_TRUE(koot.contains(QSize(koko, koko))) << koko;
         const QPixmap kuva = kuvake.pixmap(QSize(koko, koko));
         EXPECT_FALSE(kuva.isNull()) << koko;
