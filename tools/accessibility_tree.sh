@@ -24,15 +24,19 @@ export XDG_CONFIG_HOME="$kansio/config" XDG_RUNTIME_DIR="$kansio/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-Xvfb :73 -screen 0 1024x768x24 >/dev/null 2>&1 &
+xserver="" vayla="" pintorel=""
+trap 'kill $pintorel $vayla $xserver 2>/dev/null; rm -rf "$kansio"' EXIT
+# Xvfb picks a free display itself and writes its number to the pipe.
+exec {nayttofd}<> <(:)
+Xvfb -displayfd "$nayttofd" -screen 0 1024x768x24 >"$kansio/xvfb.log" 2>&1 &
 xserver=$!
-export DISPLAY=:73
+read -r -t 10 naytto <&"$nayttofd" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$naytto"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 vayla=$!
 sleep 2
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$ohjelma" >"$kansio/pintorel.log" 2>&1 &
 pintorel=$!
-trap 'kill $pintorel $vayla $xserver 2>/dev/null; rm -rf "$kansio"' EXIT
 sleep 3
 
 if [ $# -gt 0 ]; then

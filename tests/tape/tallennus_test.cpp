@@ -240,6 +240,10 @@ TEST_F(LukittuKansioTesti, WritableFileIsWrittenInPlace) {
     {
         TavallisenaKayttajana kayttaja;
         if (!kayttaja.Onnistui()) GTEST_SKIP() << "cannot drop root's rights here";
+        // A private temporary folder above ours keeps the unprivileged user out.
+        const QByteArray tiedosto = QFile::encodeName(dialogit.polku);
+        if (faccessat(AT_FDCWD, tiedosto.constData(), W_OK, AT_EACCESS) != 0)
+            GTEST_SKIP() << "the unprivileged user cannot reach the temporary folder";
         tulos = TallennaNauhaTiedostoon(nullptr, nauha.laskuri, 2, "Pt", dialogit.Saumat());
     }
     EXPECT_TRUE(tulos);
