@@ -24,15 +24,6 @@
 
 namespace {
 
-// Help and version go to standard output like the batch output, with the same
-// care: a write that fails is an error.
-int Tulosta(const std::string& teksti) {
-    std::string virhe;
-    if (eraajo::KirjoitaKaikki(stdout, teksti, virhe)) return 0;
-    std::fprintf(stderr, "pintorel: cannot write standard output: %s\n", virhe.c_str());
-    return 1;
-}
-
 int Eraajo(const eraajo::Asetukset& asetukset) {
     // The number format follows the named locale, or the user's as the window's does.
     if (asetukset.lokaali) QLocale::setDefault(QLocale(QString::fromStdString(*asetukset.lokaali)));
@@ -80,9 +71,10 @@ int main(int argc, char* argv[]) {
                      komentorivi.virhe.toLocal8Bit().constData());
         return 2;
     case Komentorivi::Toiminto::OhjeenTulostus:
-        return Tulosta(KomentorivinOhje().toStdString());
+        // Help and version go out with the batch output's care: a failed write is an error.
+        return eraajo::Tulosta(KomentorivinOhje().toStdString(), stdout, stderr);
     case Komentorivi::Toiminto::VersionTulostus:
-        return Tulosta(std::string("Pintorel ") + Versio + "\n");
+        return eraajo::Tulosta(std::string("Pintorel ") + Versio + "\n", stdout, stderr);
     case Komentorivi::Toiminto::Eraajo:
         return Eraajo(komentorivi.eraajo);
     case Komentorivi::Toiminto::Ikkuna:

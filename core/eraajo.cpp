@@ -103,17 +103,15 @@ bool LueKaikki(std::FILE* tiedosto, std::string& teksti, std::string& virhe) {
     return true;
 }
 
-bool KirjoitaKaikki(std::FILE* tiedosto, std::string_view teksti, std::string& virhe) {
+int Tulosta(std::string_view teksti, std::FILE* ulos, std::FILE* virheet) {
     errno = 0;
     // A full disk often shows only when the buffer is flushed, so the flush
     // is part of the write; an error from either is sticky in ferror.
-    const bool kirjoitettu =
-        std::fwrite(teksti.data(), 1, teksti.size(), tiedosto) == teksti.size();
-    if (std::fflush(tiedosto) != 0 || !kirjoitettu || std::ferror(tiedosto)) {
-        virhe = errno ? std::strerror(errno) : "write error";
-        return false;
-    }
-    return true;
+    const bool kirjoitettu = std::fwrite(teksti.data(), 1, teksti.size(), ulos) == teksti.size();
+    if (std::fflush(ulos) == 0 && kirjoitettu && !std::ferror(ulos)) return 0;
+    std::fprintf(virheet, "pintorel: cannot write standard output: %s\n",
+                 errno ? std::strerror(errno) : "write error");
+    return 1;
 }
 
 int Suorita(const Asetukset& asetukset, std::FILE* sisaan, std::FILE* ulos, std::FILE* virheet) {
@@ -131,11 +129,7 @@ int Suorita(const Asetukset& asetukset, std::FILE* sisaan, std::FILE* ulos, std:
     const int tila = Aja(asetukset, nappaimet, tulos, virheteksti);
     std::fputs(virheteksti.str().c_str(), virheet);
     if (tila != 0) return tila;
-    if (!KirjoitaKaikki(ulos, tulos.str(), virhe)) {
-        std::fprintf(virheet, "pintorel: cannot write standard output: %s\n", virhe.c_str());
-        return 1;
-    }
-    return 0;
+    return Tulosta(tulos.str(), ulos, virheet);
 }
 
 int Aja(const Asetukset& asetukset, const std::string& nappaimet, std::ostream& ulos,

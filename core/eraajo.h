@@ -33,9 +33,9 @@ int Aja(const Asetukset& asetukset, const std::string& nappaimet, std::ostream& 
 // system's reason in `virhe`.
 bool LueKaikki(std::FILE* tiedosto, std::string& teksti, std::string& virhe);
 
-// Writes the whole of `teksti` and flushes it; on an error returns false with
-// the system's reason in `virhe`.
-bool KirjoitaKaikki(std::FILE* tiedosto, std::string_view teksti, std::string& virhe);
+// Writes the whole of `teksti` to `ulos` and flushes it. Returns the exit
+// status: 0, or 1 after one line on `virheet` when the output cannot be written.
+int Tulosta(std::string_view teksti, std::FILE* ulos, std::FILE* virheet);
 
 // A whole run on open files: the keys come from `sisaan` when they are "-".
 // Returns the exit status: 0; 1 after one line on `virheet` when the input

@@ -16,6 +16,8 @@ public:
     void Paivita(const std::vector<TapahtumaLuokka>& tapahtumat);
 
     std::size_t Koko() const { return rivit.size(); }
+    // The operator code of a row (MerkkiPlus, ...), or EiMerkkia for none.
+    std::int64_t Merkki(std::size_t rivi) const { return rivit[rivi].merkki; }
     // Operator cell: "", "=", "+", "−", "×" or "÷".
     std::string OperaattoriTeksti(std::size_t rivi) const;
     // A result row: its operator cell holds "=". Its value cell is bold.
@@ -26,10 +28,10 @@ public:
                            const std::vector<TapahtumaLuokka>& tapahtumat,
                            std::int64_t kerroin) const;
 
-private:
     // A row without an operator cell.
     static constexpr std::int8_t EiMerkkia = -1;
 
+private:
     struct Rivi {
         std::uint32_t tapahtuma = 0;
         std::int8_t merkki = EiMerkkia; // operator code shown

@@ -47,7 +47,8 @@ QVariant NauhaMalli::data(const QModelIndex& index, int role) const {
         }
         return {};
     case Qt::AccessibleTextRole:
-        return NauhanSaavutettavaTeksti(index.column(), OperaattoriSolu(rivi), ArvoSolu(rivi));
+        return NauhanSaavutettavaTeksti(
+            index.column(), laskuri.Rivit().Merkki(static_cast<std::size_t>(rivi)), ArvoSolu(rivi));
     default:
         return {};
     }

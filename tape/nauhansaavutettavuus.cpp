@@ -2,8 +2,8 @@
 #include "nauhansaavutettavuus.h"
 #include "kielimoduli.h"
 
-#include "nauha.h"
 #include "nauhaotsikko.h"
+#include "tapahtuma.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,16 +13,21 @@
 
 namespace {
 
-QString OperaattoriSanoin(const QString& symboli) {
-    const auto on = [&symboli](std::int64_t merkki) {
-        return symboli == QString::fromStdString(NauhaSymboli(merkki));
-    };
-    if (on(MerkkiYhtasuuri)) return Kielimoduli::Saavutettava("equals");
-    if (on(MerkkiPlus)) return Kielimoduli::Saavutettava("plus");
-    if (on(MerkkiMiinus)) return Kielimoduli::Saavutettava("minus");
-    if (on(MerkkiKerto)) return Kielimoduli::Saavutettava("times");
-    if (on(MerkkiJako)) return Kielimoduli::Saavutettava("divided by");
-    return symboli;
+QString OperaattoriSanoin(std::int64_t merkki) {
+    switch (merkki) {
+    case MerkkiYhtasuuri:
+        return Kielimoduli::Saavutettava("equals");
+    case MerkkiPlus:
+        return Kielimoduli::Saavutettava("plus");
+    case MerkkiMiinus:
+        return Kielimoduli::Saavutettava("minus");
+    case MerkkiKerto:
+        return Kielimoduli::Saavutettava("times");
+    case MerkkiJako:
+        return Kielimoduli::Saavutettava("divided by");
+    default:
+        return {};
+    }
 }
 
 // The header is a label naming the tape below, not an anonymous filler.
@@ -59,8 +64,8 @@ QString NauhanSarakkeenNimi(int sarake) {
     return sarake == 0 ? Kielimoduli::Saavutettava("Operator") : Kielimoduli::Saavutettava("Value");
 }
 
-QString NauhanSaavutettavaTeksti(int sarake, const QString& operaattori, const QString& arvo) {
-    const QString sanat = OperaattoriSanoin(operaattori);
+QString NauhanSaavutettavaTeksti(int sarake, std::int64_t merkki, const QString& arvo) {
+    const QString sanat = OperaattoriSanoin(merkki);
     if (sarake == 0) return sanat;
     if (sanat.isEmpty() || arvo.isEmpty()) return arvo;
     return sanat + QLatin1Char(' ') + arvo;

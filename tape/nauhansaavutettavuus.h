@@ -5,13 +5,16 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // "mm tape" for the unit label "mm".
 QString NauhanSaavutettavaNimi(const QString& yksikko);
 
 // A tape cell as spoken: the operator cell says its operator in words ("plus"),
 // the value cell says the operator and the value together ("plus 12.5"), so
 // that a row makes sense from either cell.
-QString NauhanSaavutettavaTeksti(int sarake, const QString& operaattori, const QString& arvo);
+// `merkki` is the row's operator code, negative for none.
+QString NauhanSaavutettavaTeksti(int sarake, std::int64_t merkki, const QString& arvo);
 
 // The name of a tape column: "Operator" or "Value".
 QString NauhanSarakkeenNimi(int sarake);
