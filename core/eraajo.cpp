@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eraajo.h"
 
-#include "kiinteat.h"
 #include "laskuri.h"
 #include "muunnokset.h"
 #include "syotto.h"
 #include "syottokentta.h"
+#include "taulukko.h"
 
 #include <algorithm>
 #include <cctype>
@@ -167,16 +167,10 @@ int Aja(const Asetukset& asetukset, const std::string& nappaimet, std::ostream& 
         ulos << "\n";
         return 0;
     }
-    for (const auto& nimike : kiinteat::OtsikkoNimikkeet(laskuri.Kerroin()))
-        ulos << "\t" << nimike;
-    ulos << "\n";
-    const NauhaRivit& rivit = laskuri.Rivit();
-    for (std::size_t r = 0; r < rivit.Koko(); ++r) {
-        ulos << rivit.OperaattoriTeksti(r);
-        for (int u = 0; u < 5; ++u)
-            ulos << "\t" << laskuri.ArvoTeksti(r, u);
-        ulos << "\n";
-    }
+    using taulukko::KaikkiSarakkeet;
+    ulos << taulukko::Otsikko(laskuri.Kerroin(), KaikkiSarakkeet, taulukko::Muoto::Sarkain);
+    for (std::size_t r = 0; r < laskuri.Rivit().Koko(); ++r)
+        ulos << taulukko::Rivi(laskuri, r, KaikkiSarakkeet, taulukko::Muoto::Sarkain);
     return 0;
 }
 

@@ -2,6 +2,9 @@
 // The batch mode in-process: the keys as key presses, unit words in braces,
 // the exact output of the tape and of the panels, and failing input and output.
 #include "eraajo.h"
+#include "laskuri.h"
+#include "syottokentta.h"
+#include "taulukko.h"
 #include "testiapu.h"
 
 #include <cstdio>
@@ -178,6 +181,33 @@ TEST(Eraajo, YksikkosanatIlmanKirjainkokoa) {
         EXPECT_EQ(eraajo::YksikkoSanasta(sana), yksikko) << sana;
     EXPECT_EQ(eraajo::YksikkoSanasta("inch"), std::nullopt);
     EXPECT_EQ(eraajo::YksikkoSanasta(""), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Taulukko, PilkuinLainataanVainTarvittaessa) {
+    using taulukko::Muoto;
+    EXPECT_EQ(taulukko::Solu("3,5", Muoto::Sarkain), "3,5");
+    EXPECT_EQ(taulukko::Solu("3.5", Muoto::Pilkku), "3.5");
+    EXPECT_EQ(taulukko::Solu("3,5", Muoto::Pilkku), "\"3,5\"");
+    EXPECT_EQ(taulukko::Solu("12\"1/2", Muoto::Pilkku), "\"12\"\"1/2\"");
+    EXPECT_EQ(taulukko::Solu("a\nb", Muoto::Pilkku), "\"a\nb\"");
+}
+
+TEST(Taulukko, SarakkeetJaRivinLoppu) {
+    MuistiKentta kentta;
+    Laskuri laskuri(kentta);
+    kentta.AsetaTeksti("2+");
+    kentta.AsetaTeksti("1=");
+    const taulukko::Sarakkeet ilmanPisteita = {true, true, false, true, true};
+    EXPECT_EQ(taulukko::Otsikko(10, ilmanPisteita, taulukko::Muoto::Pilkku),
+              ",Decimal Inch,mm,Pica,Fractional Inch\r\n");
+    EXPECT_EQ(taulukko::Rivi(laskuri, 2, ilmanPisteita, taulukko::Muoto::Pilkku),
+              "=,3,76.2,18p0,\"3\"\"\"\r\n");
+    EXPECT_EQ(taulukko::Rivi(laskuri, 3, taulukko::KaikkiSarakkeet, taulukko::Muoto::Sarkain),
+              "\t\t\t\t\t\n");
 }
 
 } // namespace
