@@ -5,6 +5,9 @@
 #include "muunnokset.h"
 #include "numeroteksti.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 bool Sisaltaa(const std::string& teksti, std::string_view osa) {
@@ -108,20 +111,34 @@ std::string PuhdistaSyote(std::string_view t) {
 }
 
 std::size_t MerkkiPituus(std::string_view t) {
-    std::size_t n = 0;
-    for (unsigned char c : t)
-        n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
+    // Every byte but a continuation byte (10xxxxxx) begins a character. A key
+    // refused at the limit counts the whole text, so eight bytes go at a time.
+    constexpr std::uint64_t Ylabitit = 0x8080808080808080ULL;
+    std::size_t jatkot = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, t.data() + i, 8);
+        // One bit in each continuation byte's lowest place; the product adds the
+        // eight bytes up into the top one (a library call for popcount otherwise).
+        const std::uint64_t ykkoset = (x & ~(x << 1) & Ylabitit) >> 7;
+        jatkot += static_cast<std::size_t>((ykkoset * 0x0101010101010101ULL) >> 56);
+    }
+    for (; i < t.size(); ++i)
+        jatkot += (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80 ? 1 : 0;
+    return t.size() - jatkot;
 }
 
-bool MahtuuKenttaan(std::string_view t) {
-    if (!t.empty() && OnOperaattori(t.back())) t.remove_suffix(1);
-    return MerkkiPituus(t) <= SyotteenPituusraja;
+bool MahtuuKenttaan(std::string_view teksti, std::string_view lisays) {
+    std::string_view& viimeinen = lisays.empty() ? teksti : lisays;
+    if (!viimeinen.empty() && OnOperaattori(viimeinen.back())) viimeinen.remove_suffix(1);
+    if (teksti.size() + lisays.size() <= SyotteenPituusraja) return true;
+    return MerkkiPituus(teksti) + MerkkiPituus(lisays) <= SyotteenPituusraja;
 }
 
 KenttaSovitus SovitaKenttaan(std::string_view ennen, std::string_view jalkeen) {
     KenttaSovitus s{PuhdistaSyote(ennen), PuhdistaSyote(jalkeen)};
-    if (MahtuuKenttaan(s.ennen + s.jalkeen)) return s;
+    if (MahtuuKenttaan(s.ennen, s.jalkeen)) return s;
     s.katkaistu = true;
     const std::size_t jalkeenPituus = MerkkiPituus(s.jalkeen);
     if (jalkeenPituus >= SyotteenPituusraja) {
@@ -155,9 +172,7 @@ void Syottosaannot::LisaaJaLaske(const std::string& lisays, std::string_view nim
 }
 
 bool Syottosaannot::Mahtuu(const std::string& teksti, std::string_view lisays) {
-    std::string uusi = teksti;
-    uusi += lisays;
-    if (MahtuuKenttaan(uusi)) return true;
+    if (MahtuuKenttaan(teksti, lisays)) return true;
     if (Piippaa) Piippaa();
     return false;
 }

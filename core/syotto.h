@@ -40,9 +40,9 @@ bool SallittuMerkki(char32_t merkki);
 std::string PuhdistaSyote(std::string_view teksti);
 // The number of characters in UTF-8 text.
 std::size_t MerkkiPituus(std::string_view teksti);
-// Whether the field may hold the text: up to the limit, and one character more
-// when that one is an operator at the end.
-bool MahtuuKenttaan(std::string_view teksti);
+// Whether the field may hold `teksti` followed by `lisays`: up to the limit,
+// and one character more when that one is an operator at the end.
+bool MahtuuKenttaan(std::string_view teksti, std::string_view lisays = {});
 
 // The field's text on both sides of the insertion point after an edit the
 // input rules did not make (a paste): cleaned and, when too long, cut just

@@ -303,6 +303,13 @@ struct RajaRivi {
 
 const std::string Tayttoa(SyotteenPituusraja, '0');
 
+std::string Toista(std::string_view osa, std::size_t kertaa) {
+    std::string t;
+    for (std::size_t i = 0; i < kertaa; ++i)
+        t += osa;
+    return t;
+}
+
 const RajaRivi Rajat[] = {
     {"Numero", 0, Tayttoa, "7", false, true},
     {"Erotin", 0, Tayttoa, ".", false, true},
@@ -314,12 +321,7 @@ const RajaRivi Rajat[] = {
     {"NappaimistonPica", 3, std::string(SyotteenPituusraja - 1, '0') + "p", "Pica", true, true},
     {"NappaimistonMurtoluku", 4, Tayttoa, "Fraktaali", true, true},
     {"YksiMahtuuViela", 0, std::string(SyotteenPituusraja - 1, '0'), "7", false, false},
-    {"KirjaimetLasketaanMerkkeina", 0, [] {
-         std::string t;
-         for (std::size_t i = 1; i < SyotteenPituusraja; ++i)
-             t += "\u00E4";
-         return t;
-     }(), "7", false, false},
+    {"KirjaimetLasketaanMerkkeina", 0, Toista("\u00E4", SyotteenPituusraja - 1), "7", false, false},
 };
 
 class RajaTesti : public testing::TestWithParam<RajaRivi>, protected SyottoPohja {};
@@ -360,10 +362,9 @@ const SovitusRivi Sovitukset[] = {
     {"YliRajanOtetaanAlku", Viisi(SyotteenPituusraja) + "123", "", Viisi(SyotteenPituusraja), "",
      true},
     {"KaksiOperaattoriaRajanYli", Tayttoa + "+=", "", Tayttoa, "", true},
-    {"LiitettyKatkeaaEiPerassaOleva", Tayttoa, "12", std::string(SyotteenPituusraja - 2, '0'),
-     "12", true},
-    {"PuhdistusEnnenPituutta", Tayttoa.substr(1) + "\t\t7", "", Tayttoa.substr(1) + "7", "",
-     false},
+    {"LiitettyKatkeaaEiPerassaOleva", Tayttoa, "12", std::string(SyotteenPituusraja - 2, '0'), "12",
+     true},
+    {"PuhdistusEnnenPituutta", Tayttoa.substr(1) + "\t\t7", "", Tayttoa.substr(1) + "7", "", false},
 };
 
 class SovitusTesti : public testing::TestWithParam<SovitusRivi> {};
