@@ -19,12 +19,14 @@ class LaskuriIkkuna;
 class QPrinter;
 class QWidget;
 
-// The dialogs the commands show; tests replace them so that nothing modal blocks.
+// The dialogs the commands show, and the beep of refused input; tests replace
+// them so that nothing modal blocks and a beep can be heard.
 struct IkkunaDialogit {
     std::function<bool(QPrinter&, QWidget*)> sivuasetus;
     std::function<bool(QPrinter&, QWidget*)> tulostus;
     NauhaDialogit nauha = OletusDialogit();
     std::function<void(QWidget*)> tietoja;
+    std::function<void()> piippaus;
 };
 
 class IkkunanIsanta : public QObject {

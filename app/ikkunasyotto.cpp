@@ -5,6 +5,7 @@
 #include "laskuriikkuna.h"
 
 #include "asetukset.h"
+#include "ikkunanisanta.h"
 #include "kangas.h"
 #include "kielimoduli.h"
 #include "listaluokka.h"
@@ -104,6 +105,17 @@ void Lisaa(QMenu& valikko, const PaneelinKohta& kohta) {
 
 bool LaskuriIkkuna::TextField1_KeyDown(QKeyEvent* e) {
     return saannot.TextField1_KeyDown(NappainTapahtumasta(e));
+}
+
+void LaskuriIkkuna::TextField1_Sovita(QString& ennen, QString& jalkeen) {
+    const KenttaSovitus s = SovitaKenttaan(ennen.toStdString(), jalkeen.toStdString());
+    ennen = QString::fromStdString(s.ennen);
+    jalkeen = QString::fromStdString(s.jalkeen);
+    if (s.katkaistu) Piippaa();
+}
+
+void LaskuriIkkuna::Piippaa() {
+    if (isanta.Dialogit().piippaus) isanta.Dialogit().piippaus();
 }
 
 void LaskuriIkkuna::TextField1_Focus(bool saa) {

@@ -112,6 +112,7 @@ LaskuriIkkuna::~LaskuriIkkuna() {
     TextField1->KeyDown = nullptr;
     TextField1->FocusReceived = nullptr;
     TextField1->FocusLost = nullptr;
+    TextField1->Sovita = nullptr;
     TextField1->disconnect();
     for (auto* lista : Lista)
         lista->selectionModel()->disconnect(this);
@@ -156,6 +157,9 @@ void LaskuriIkkuna::LuoOhjaimet() {
     TextField1->KeyDown = [this](QKeyEvent* e) { return TextField1_KeyDown(e); };
     TextField1->FocusReceived = [this] { TextField1_Focus(true); };
     TextField1->FocusLost = [this] { TextField1_Focus(false); };
+    TextField1->Sovita = [this](QString& ennen, QString& jalkeen) {
+        TextField1_Sovita(ennen, jalkeen);
+    };
 
     PopupMenu1 = new QComboBox(Sisalto);
     PopupMenu1->setGeometry(PopupAlue);
@@ -179,6 +183,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
             [this] { TimerPoistaTummennus_Action(); });
     saannot.NappaimistoMuuttui = [this] { NumeroNappis->update(); };
     saannot.KaynnistaAjastin = [this] { TimerPoistaTummennus->start(); };
+    saannot.Piippaa = [this] { Piippaa(); };
 
     for (std::size_t i = 0; i < 5; ++i) {
         auto* lista = new ListaLuokka(static_cast<int>(i), Sisalto);

@@ -129,6 +129,10 @@ private:
     // Input and panel handlers.
     bool TextField1_KeyDown(QKeyEvent* e);
     void TextField1_Focus(bool saa);
+    // Every change of the field's text passes here first: what the field never
+    // holds is dropped, and a paste is cut to the limit with a beep.
+    void TextField1_Sovita(QString& ennen, QString& jalkeen);
+    void Piippaa();
     void NumeroNappis_MouseUp(int x, int y);
     void TimerPoistaTummennus_Action();
     bool Kangas_MouseDown(int u);

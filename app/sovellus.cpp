@@ -38,6 +38,7 @@ App::App(std::unique_ptr<AsetusVarasto> v, QObject* parent)
             QStringLiteral("<b>Pintorel</b> %1<p>%2</p>")
                 .arg(QString::fromLatin1(Versio), Kielimoduli::kTietojaKuvaus().toHtmlEscaped()));
     };
+    dialogit.piippaus = [] { QApplication::beep(); };
 }
 
 App::~App() {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One key typed into a calculator whose history already holds 10^3, 10^4 or
 // 10^5 entries, through the same input rules and engine as the window, with a
-// tape view that writes out every row appended. Also the heap an entry takes.
+// tape view that writes out every row appended. Also the heap an entry takes,
+// and 10^6 digit keys typed into one operand, where the length limit of the
+// pending text is what keeps a key cheap.
 #include "laskuri.h"
 #include "syotto.h"
 
@@ -82,6 +84,32 @@ void BM_Nappain(benchmark::State& state) {
         static_cast<double>(nappaimia), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Nappain)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// 10^6 digit keys in one operand, in the unit given (0 decimal inch, 3 pica,
+// where every panel reads the notation text), then "=". The keys past the
+// limit are refused, each with a beep.
+void BM_PitkaOperandi(benchmark::State& state) {
+    constexpr std::int64_t Nappaimia = 1'000'000;
+    std::int64_t piippauksia = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ikkuna = std::make_unique<Ikkuna>();
+        ikkuna->laskuri.ValitseLaatu(state.range(0));
+        ikkuna->saannot.Piippaa = [&piippauksia] { ++piippauksia; };
+        state.ResumeTiming();
+        for (std::int64_t i = 0; i < Nappaimia; ++i)
+            ikkuna->Kirjoita("7");
+        ikkuna->Kirjoita("=");
+        benchmark::DoNotOptimize(ikkuna->merkkeja);
+    }
+    state.SetItemsProcessed(state.iterations() * Nappaimia);
+    state.counters["beeps_per_run"] =
+        static_cast<double>(piippauksia) / static_cast<double>(state.iterations());
+    state.counters["time_per_key"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * Nappaimia),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PitkaOperandi)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // the exact output of the tape and of the panels, and failing input and output.
 #include "eraajo.h"
 #include "laskuri.h"
+#include "syotto.h"
 #include "syottokentta.h"
 #include "taulukko.h"
 #include "testiapu.h"
@@ -181,6 +182,32 @@ TEST(Eraajo, YksikkosanatIlmanKirjainkokoa) {
         EXPECT_EQ(eraajo::YksikkoSanasta(sana), yksikko) << sana;
     EXPECT_EQ(eraajo::YksikkoSanasta("inch"), std::nullopt);
     EXPECT_EQ(eraajo::YksikkoSanasta(""), std::nullopt);
+}
+
+// Control characters and bidirectional controls among the keys type nothing,
+// so a value's tape row keeps its six cells and reads the right way round.
+TEST(Eraajo, OhjausmerkitEivatPaadyNauhaan) {
+    const std::string puhdas = Aja("{pica}123=").ulos;
+    EXPECT_EQ(Aja("{pica}1\t2\x7F"
+                  "3=")
+                  .ulos,
+              puhdas);
+    EXPECT_EQ(Aja("{pica}1\u202E2\u2066\u0085"
+                  "3=")
+                  .ulos,
+              puhdas);
+    EXPECT_EQ(Aja(std::string("{pica}1\0002\x1B"
+                              "3=",
+                              12))
+                  .ulos,
+              puhdas);
+}
+
+// The number being typed stops at the same length as in the window; the
+// operator after it still acts.
+TEST(Eraajo, SyotteenPituusraja) {
+    const std::string viisi = std::string(SyotteenPituusraja - 1, '0') + "5";
+    EXPECT_EQ(Aja(viisi + "999+1=", true).ulos, Aja("5+1=", true).ulos);
 }
 
 } // namespace
