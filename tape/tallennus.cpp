@@ -154,10 +154,22 @@ NauhaDialogit OletusDialogit() {
     d.tallennusPolku = [](QWidget* vanhempi, const QString& oletusNimi, const QString& suodatin) {
         return QFileDialog::getSaveFileName(vanhempi, QString(), oletusNimi, suodatin);
     };
+    d.vientiPolku = [](QWidget* vanhempi, const QString& oletusNimi, const QString& suodattimet,
+                       QString& valittu) {
+        return QFileDialog::getSaveFileName(vanhempi, QString(), oletusNimi, suodattimet, &valittu);
+    };
     d.virhe = [](QWidget* vanhempi, const QString& otsikko, const QString& viesti) {
         QMessageBox::warning(vanhempi, otsikko, viesti);
     };
     return d;
+}
+
+bool KirjoitaTiedostoon(const QString& polku, const QByteArray& sisalto, QString& syy) {
+    // QFileInfo follows a symbolic link: what counts is the kind of its target.
+    const QFileInfo kohde(polku);
+    return kohde.exists() && !kohde.isFile() && !kohde.isDir()
+               ? TallennaErikoiseen(polku, sisalto, syy)
+               : TallennaTavalliseen(polku, sisalto, syy);
 }
 
 QByteArray NauhaTekstina(const Laskuri& laskuri, int yksikko) {
@@ -185,14 +197,8 @@ bool TallennaNauhaTiedostoon(QWidget* vanhempi, const Laskuri& laskuri, int yksi
                   TekstitiedostoSuodatin());
     if (polku.isEmpty()) return false;
 
-    const QByteArray sisalto = NauhaTekstina(laskuri, yksikko);
-    // QFileInfo follows a symbolic link: what counts is the kind of its target.
-    const QFileInfo kohde(polku);
     QString syy;
-    const bool onnistui = kohde.exists() && !kohde.isFile() && !kohde.isDir()
-                              ? TallennaErikoiseen(polku, sisalto, syy)
-                              : TallennaTavalliseen(polku, sisalto, syy);
-    if (!onnistui) {
+    if (!KirjoitaTiedostoon(polku, NauhaTekstina(laskuri, yksikko), syy)) {
         ilmoita(vanhempi, Kielimoduli::kTallennusVirheOtsikko(),
                 Kielimoduli::kTallennusVirhe().arg(QDir::toNativeSeparators(polku), syy));
         return false;
