@@ -139,6 +139,16 @@ bool TallennaErikoiseen(const QString& polku, const QByteArray& sisalto, QString
     return true;
 }
 
+// The extension of a filter's first pattern: "csv" of "text/csv (*.csv)".
+QString SuodattimenPaate(const QString& suodatin) {
+    const qsizetype alku = suodatin.indexOf(QStringLiteral("*."));
+    if (alku < 0) return {};
+    qsizetype loppu = alku + 2;
+    while (loppu < suodatin.size() && suodatin.at(loppu).isLetterOrNumber())
+        ++loppu;
+    return suodatin.mid(alku + 2, loppu - alku - 2);
+}
+
 } // namespace
 
 QString TekstitiedostoSuodatin() {
@@ -156,7 +166,22 @@ NauhaDialogit OletusDialogit() {
     };
     d.vientiPolku = [](QWidget* vanhempi, const QString& oletusNimi, const QString& suodattimet,
                        QString& valittu) {
-        return QFileDialog::getSaveFileName(vanhempi, QString(), oletusNimi, suodattimet, &valittu);
+        QFileDialog dialogi(vanhempi);
+        dialogi.setAcceptMode(QFileDialog::AcceptSave);
+        dialogi.setNameFilters(suodattimet.split(QStringLiteral(";;")));
+        dialogi.selectNameFilter(valittu);
+        dialogi.selectFile(oletusNimi);
+        // The dialog adds the filter's extension to a bare name itself, so
+        // that it is the dialog that asks before a file of that name is replaced.
+        dialogi.setDefaultSuffix(SuodattimenPaate(valittu));
+        QObject::connect(&dialogi, &QFileDialog::filterSelected, &dialogi,
+                         [&dialogi](const QString& suodatin) {
+                             dialogi.setDefaultSuffix(SuodattimenPaate(suodatin));
+                         });
+        if (dialogi.exec() != QDialog::Accepted || dialogi.selectedFiles().isEmpty())
+            return QString();
+        valittu = dialogi.selectedNameFilter();
+        return dialogi.selectedFiles().constFirst();
     };
     d.virhe = [](QWidget* vanhempi, const QString& otsikko, const QString& viesti) {
         QMessageBox::warning(vanhempi, otsikko, viesti);

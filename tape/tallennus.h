@@ -23,7 +23,8 @@ struct NauhaDialogit {
         vientiPolku;
 };
 
-// The dialogs shown to the user: QFileDialog::getSaveFileName and QMessageBox::warning.
+// The dialogs shown to the user: Qt's save dialog (for the export, one that adds
+// the chosen filter's extension to a bare name) and QMessageBox::warning.
 NauhaDialogit OletusDialogit();
 
 // The plain-text file type as a save-dialog filter.
