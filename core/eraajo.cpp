@@ -167,10 +167,7 @@ int Aja(const Asetukset& asetukset, const std::string& nappaimet, std::ostream& 
         ulos << "\n";
         return 0;
     }
-    using taulukko::KaikkiSarakkeet;
-    ulos << taulukko::Otsikko(laskuri.Kerroin(), KaikkiSarakkeet, taulukko::Muoto::Sarkain);
-    for (std::size_t r = 0; r < laskuri.Rivit().Koko(); ++r)
-        ulos << taulukko::Rivi(laskuri, r, KaikkiSarakkeet, taulukko::Muoto::Sarkain);
+    ulos << taulukko::Teksti(laskuri, taulukko::KaikkiSarakkeet, taulukko::Muoto::Sarkain);
     return 0;
 }
 
