@@ -29,6 +29,7 @@
 #include "naytonkoko.h"
 #include "naytto.h"
 #include "nayttokangas.h"
+#include "pidetytnauhat.h"
 #include "sijoitus.h"
 #include "tekstikentta.h"
 #include "valikkorivi.h"
@@ -232,6 +233,13 @@ void LaskuriIkkuna::Avautuu() {
     // with, as they would after a click on its panel.
     AsetaElavatNappaimet(LaadunValinta());
     laskuri.AsetaKerroin(asetukset.Senttimillikerroin());
+    if (asetukset.NauhatPidetaan()) {
+        // The kept entries come in before the keeper does: reading them is no change to write.
+        auto otettu = isanta.Pidetyt().Ota(laskuri.Tapahtumat());
+        laskuri.Palauta(std::move(otettu.tapahtumat));
+        pitaja = std::move(otettu.pitaja);
+        if (pitaja) pitaja->Kaynnista();
+    }
     GroupBox1->Varimaara->Etuteksti = Kielimoduli::k_korostusvari();
     GroupBox1->Varimaara1->Etuteksti = Kielimoduli::k_pohjavari();
     // The window is not yet among the application's open windows while it opens.
@@ -276,6 +284,17 @@ void LaskuriIkkuna::moveEvent(QMoveEvent* e) {
 }
 
 void LaskuriIkkuna::closeEvent(QCloseEvent* e) {
+    if (pitaja && pitaja->Paalla()) {
+        // Quitting keeps the tape, and so does closing the last window, the
+        // usual way to quit here; closing one of several windows discards its
+        // calculation, tape file and all, as closing always has.
+        const auto avoimet = isanta.Ikkunat();
+        if (isanta.Lopetetaan() || (avoimet.size() == 1 && avoimet.front() == this))
+            pitaja->Kirjoita();
+        else
+            pitaja->Hylkaa();
+    }
+    pitaja.reset();
     isanta.CloseThisWindow(this);
     isanta.Suljettu(this);
     QWidget::closeEvent(e);
@@ -375,6 +394,9 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
 }
 
 void LaskuriIkkuna::LuvutNauhoille() {
+    // Only an operator or "=" gets here; with the tapes not kept this test is
+    // all a key costs.
+    if (pitaja && pitaja->Paalla()) pitaja->Muuttui();
     for (std::size_t i = 0; i < 5; ++i) {
         Mallit[i]->Paivita();
         Lista[i]->Uudelleenrakennettu();
@@ -398,6 +420,22 @@ void LaskuriIkkuna::PaivitaKerroin() {
         Lista[i]->Uudelleenrakennettu();
     }
     ValmisteleValikot();
+}
+
+void LaskuriIkkuna::PidaNauha(bool paalle) {
+    if (!paalle) {
+        if (pitaja) pitaja->Pysayta();
+        return;
+    }
+    // A window that is open already keeps its own tape, in a file of its own.
+    if (!pitaja) pitaja = isanta.Pidetyt().Uusi(laskuri.Tapahtumat());
+    if (!pitaja) return;
+    pitaja->Kaynnista();
+    pitaja->Muuttui();
+}
+
+QString LaskuriIkkuna::PidettyNauha() const {
+    return pitaja && pitaja->Paalla() ? pitaja->Polku() : QString();
 }
 
 void LaskuriIkkuna::Slider1_ValueChanged(int v) {

@@ -105,6 +105,9 @@ const std::vector<Avain>& KaikkiAvaimet() {
         {QT_TRID_NOOP("Kielimoduli.k_BringAllToFrontLocalizedText"), "Bring All To Front"},
         //% "&Help"
         {QT_TRID_NOOP("Kielimoduli.k_HelpMenuLocalizedText"), "&Help"},
+        //: View menu item, checked while every window keeps its tape for the next start
+        //% "Keep Tapes Between Runs"
+        {QT_TRID_NOOP("Kielimoduli.kMenuNauhatPidetaan"), "Keep Tapes Between Runs"},
         //: View menu item switching millimetres and centimetres; hidden
         //% "mm <-> cm"
         {QT_TRID_NOOP("Kielimoduli.kMenuMmCm"), "mm <-> cm"},
@@ -332,6 +335,9 @@ QString k_BringAllToFrontLocalizedText() {
 }
 QString k_HelpMenuLocalizedText() {
     return Teksti("Kielimoduli.k_HelpMenuLocalizedText");
+}
+QString kMenuNauhatPidetaan() {
+    return Teksti("Kielimoduli.kMenuNauhatPidetaan");
 }
 QString kMenuMmCm() {
     return Teksti("Kielimoduli.kMenuMmCm");

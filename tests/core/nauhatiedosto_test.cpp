@@ -57,8 +57,8 @@ class NauhatiedostoTesti : public ::testing::TestWithParam<Istunto> {};
 
 // Two doubles the same to the bit, NaN's sign included.
 bool Sama(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b) &&
-                                                  std::signbit(a) == std::signbit(b));
+    return std::memcmp(&a, &b, sizeof a) == 0 ||
+           (std::isnan(a) && std::isnan(b) && std::signbit(a) == std::signbit(b));
 }
 
 std::vector<std::array<std::string, 6>> Rivit(const Laskuri& l) {
@@ -94,7 +94,7 @@ TEST_P(NauhatiedostoTesti, KirjoitettuPalaaSamoinaTapahtuminaJaRiveina) {
             EXPECT_EQ(a.Pica, b.Pica) << i;
             EXPECT_EQ(a.Fraktaalituuma, b.Fraktaalituuma) << i;
             for (auto luku : {&TapahtumaLuokka::SyotettyLuku, &TapahtumaLuokka::Tuuma,
-                                &TapahtumaLuokka::Senttimetri, &TapahtumaLuokka::Piste})
+                              &TapahtumaLuokka::Senttimetri, &TapahtumaLuokka::Piste})
                 EXPECT_TRUE(Sama(a.*luku, b.*luku)) << i << ": " << a.*luku << " " << b.*luku;
         }
         EXPECT_EQ(nauhatiedosto::Kirjoita(*luettu), teksti);
@@ -195,7 +195,8 @@ const Vaurio Vauriot[] = {
     {"MaaraEtunollalla", Alku + Arvo + "end\t01\n"},
     {"TekstiaLopunJalkeen", Alku + Arvo + "end\t1\n" + Op},
     {"TyhjaRiviLopussa", Alku + Arvo + "end\t1\n\n"},
-    {"WindowsinRivinvaihdot", "Pintorel tape 1\r\nvalue\t10\t1.5\t1.5\t38.1\t108\t9p0\t1\"1/2\r\nend\t1\r\n"},
+    {"WindowsinRivinvaihdot",
+     "Pintorel tape 1\r\nvalue\t10\t1.5\t1.5\t38.1\t108\t9p0\t1\"1/2\r\nend\t1\r\n"},
     {"TuntematonLaji", Alku + "memory\t10\t1.5\t1.5\t38.1\t108\t9p0\t1\"1/2\nend\t1\n"},
     {"ArvoriviltaPuuttuuKentta", Alku + "value\t10\t1.5\t1.5\t38.1\t108\t9p0\nend\t1\n"},
     {"ArvorivillaLiikaaKenttia", Alku + "value\t10\t1.5\t1.5\t38.1\t108\t9p0\t1\"1/2\t\nend\t1\n"},
