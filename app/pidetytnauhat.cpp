@@ -78,10 +78,14 @@ void NauhanPitaja::KirjoitaHeti() {
     // QSaveFile writes beside the file and renames it over the old one when
     // all is written, so a crash or a full disk leaves the last good tape.
     // A write that fails changes nothing; there is nobody to tell.
+    nauhatiedosto::LisaaRivit(rivit, tapahtumat, rivitetyt);
+    rivitetyt = tapahtumat.size();
     QSaveFile tiedosto(polku);
     if (!tiedosto.open(QIODevice::WriteOnly)) return;
-    const std::string teksti = nauhatiedosto::Kirjoita(tapahtumat);
-    tiedosto.write(teksti.data(), static_cast<qint64>(teksti.size()));
+    const std::string loppu = nauhatiedosto::LoppuRivi(rivitetyt);
+    for (const std::string_view osa : {nauhatiedosto::Otsikko, std::string_view("\n"),
+                                       std::string_view(rivit), std::string_view(loppu)})
+        tiedosto.write(osa.data(), static_cast<qint64>(osa.size()));
     tiedosto.commit();
 }
 

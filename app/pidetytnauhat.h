@@ -58,6 +58,11 @@ private:
     QString polku;
     std::unique_ptr<QLockFile> lukko;
     const std::vector<TapahtumaLuokka>& tapahtumat;
+    // The entries' lines written so far: entries never change once made, so
+    // each write makes the lines of the new ones only. It costs as much
+    // memory again as the file's size.
+    std::string rivit;
+    std::size_t rivitetyt = 0;
     QTimer ajastin;
     bool paalla = false;
     bool odottaa = false;

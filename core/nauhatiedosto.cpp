@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nauhatiedosto.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace {
 constexpr std::string_view Arvo = "value";
 constexpr std::string_view Tulos = "result";
 constexpr std::string_view Operaattori = "operator";
-constexpr std::string_view LoppuRivi = "end\t"; // then the number of entries
+constexpr std::string_view Loppu = "end\t"; // then the number of entries
 constexpr char Erotin = '\t';
 
 void LisaaLuku(std::string& s, double x) {
@@ -239,12 +240,10 @@ std::optional<TapahtumaLuokka> LueTapahtuma(std::string_view rivi, std::string& 
 
 } // namespace
 
-std::string Kirjoita(const std::vector<TapahtumaLuokka>& tapahtumat) {
-    std::string s;
-    s.reserve(32 + tapahtumat.size() * 64);
-    s += Otsikko;
-    s += '\n';
-    for (const TapahtumaLuokka& e : tapahtumat) {
+void LisaaRivit(std::string& s, const std::vector<TapahtumaLuokka>& tapahtumat, std::size_t alku) {
+    s.reserve(s.size() + (tapahtumat.size() - std::min(alku, tapahtumat.size())) * 48);
+    for (std::size_t i = alku; i < tapahtumat.size(); ++i) {
+        const TapahtumaLuokka& e = tapahtumat[i];
         if (e.Status == TilaOperaattori) {
             s += Operaattori;
             s += Erotin;
@@ -268,9 +267,20 @@ std::string Kirjoita(const std::vector<TapahtumaLuokka>& tapahtumat) {
         }
         s += '\n';
     }
-    s += LoppuRivi;
-    LisaaKokonaisluku(s, static_cast<std::int64_t>(tapahtumat.size()));
+}
+
+std::string LoppuRivi(std::size_t maara) {
+    std::string s(Loppu);
+    LisaaKokonaisluku(s, static_cast<std::int64_t>(maara));
     s += '\n';
+    return s;
+}
+
+std::string Kirjoita(const std::vector<TapahtumaLuokka>& tapahtumat) {
+    std::string s(Otsikko);
+    s += '\n';
+    LisaaRivit(s, tapahtumat, 0);
+    s += LoppuRivi(tapahtumat.size());
     return s;
 }
 
@@ -297,8 +307,8 @@ std::optional<std::vector<TapahtumaLuokka>> Lue(std::string_view teksti, std::st
             if (rivi != Otsikko) return virhe("not a Pintorel tape of this version");
             continue;
         }
-        if (rivi.starts_with(LoppuRivi)) {
-            const auto maara = LueMaara(rivi.substr(LoppuRivi.size()));
+        if (rivi.starts_with(Loppu)) {
+            const auto maara = LueMaara(rivi.substr(Loppu.size()));
             if (!maara || *maara != tapahtumat.size())
                 return virhe("the end line does not count the entries");
             loppui = true;

@@ -21,11 +21,18 @@ inline constexpr std::string_view Otsikko = "Pintorel tape 1";
 // gives back the same doubles, bit for bit, whatever the locale.
 std::string Kirjoita(const std::vector<TapahtumaLuokka>& tapahtumat);
 
+// The same file in three parts, for a writer that keeps the lines it has made
+// (an entry never changes once made): Otsikko and a line end, the lines of
+// the entries from `alku` on appended to `rivit`, and the end line.
+void LisaaRivit(std::string& rivit, const std::vector<TapahtumaLuokka>& tapahtumat,
+                std::size_t alku);
+std::string LoppuRivi(std::size_t maara);
+
 // The entries of a file Kirjoita wrote. Anything else (another version, a
 // truncated or edited file, a line out of form, a number that does not read
 // whole, a text that is not UTF-8) gives nothing, and `syy`, when given, says
 // which line broke and how.
 std::optional<std::vector<TapahtumaLuokka>> Lue(std::string_view teksti,
-                                                 std::string* syy = nullptr);
+                                                std::string* syy = nullptr);
 
 } // namespace nauhatiedosto

@@ -98,6 +98,12 @@ TEST_P(NauhatiedostoTesti, KirjoitettuPalaaSamoinaTapahtuminaJaRiveina) {
                 EXPECT_TRUE(Sama(a.*luku, b.*luku)) << i << ": " << a.*luku << " " << b.*luku;
         }
         EXPECT_EQ(nauhatiedosto::Kirjoita(*luettu), teksti);
+        // Written in two goes, as the keeper writes a growing tape.
+        const std::vector<TapahtumaLuokka> alkuosa(e.begin(), e.begin() + e.size() / 2);
+        std::string osina = std::string(nauhatiedosto::Otsikko) + "\n";
+        nauhatiedosto::LisaaRivit(osina, alkuosa, 0);
+        nauhatiedosto::LisaaRivit(osina, e, alkuosa.size());
+        EXPECT_EQ(osina + nauhatiedosto::LoppuRivi(e.size()), teksti);
 
         // The restored engine draws the same tapes, in either cm/mm unit.
         MuistiKentta toinenKentta;
