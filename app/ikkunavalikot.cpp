@@ -44,7 +44,6 @@ void LaskuriIkkuna::ValmisteleValikot() {
     for (int i = 0; i < 5; ++i)
         v.Kohta(YksikkoValikkokohdat()[i])->setText(Nimike(asetukset.Senttimillikerroin(), i));
     v.Kohta("ViewMenuMM_CM")->setVisible(false);
-    v.Kohta("MenuNauhatPidetaan")->setChecked(asetukset.NauhatPidetaan());
 
     // The window's part.
     v.Kohta("MenuNaytaPaperinauha")

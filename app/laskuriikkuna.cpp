@@ -233,6 +233,10 @@ void LaskuriIkkuna::Avautuu() {
     // with, as they would after a click on its panel.
     AsetaElavatNappaimet(LaadunValinta());
     laskuri.AsetaKerroin(asetukset.Senttimillikerroin());
+    // The check mark is set here and by the switch itself, not when the menu bar
+    // is prepared: that happens at every operator key.
+    valikkorivi->Kohta(QStringLiteral("MenuNauhatPidetaan"))
+        ->setChecked(asetukset.NauhatPidetaan());
     if (asetukset.NauhatPidetaan()) {
         // The kept entries come in before the keeper does: reading them is no change to write.
         auto otettu = isanta.Pidetyt().Ota(laskuri.Tapahtumat());
@@ -423,6 +427,7 @@ void LaskuriIkkuna::PaivitaKerroin() {
 }
 
 void LaskuriIkkuna::PidaNauha(bool paalle) {
+    valikkorivi->Kohta(QStringLiteral("MenuNauhatPidetaan"))->setChecked(paalle);
     if (!paalle) {
         if (pitaja) pitaja->Pysayta();
         return;

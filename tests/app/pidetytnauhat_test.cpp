@@ -172,6 +172,8 @@ TEST_F(PidetytNauhatTesti, ClosingTheLastWindowKeepsItsTape) {
     Kirjoita(w, "4+");
     w->close();
     EXPECT_FALSE(Lue(Tiedosto(1)).isEmpty());
+    // The lock goes with the window, so the next start can take the tape.
+    EXPECT_FALSE(QFile::exists(Tiedosto(1) + ".lock"));
 }
 
 TEST_F(PidetytNauhatTesti, DamagedFileIsSetAsideUnchanged) {
@@ -214,11 +216,19 @@ TEST_F(PidetytNauhatTesti, TwoRunningProgramsTakeDifferentTapes) {
 
 TEST_F(PidetytNauhatTesti, TurningItOffStopsWritingAndLeavesTheFile) {
     LaskuriIkkuna* w = Avaa();
+    LaskuriIkkuna* toinen = app->CreateNewWindow();
+    QAction* toisenKohta = toinen->ValikkoRivi().Kohta(QStringLiteral("MenuNauhatPidetaan"));
+    Aktivoi(w);
     Paalle(w);
+    // Every open window follows the switch, its menu item too.
+    EXPECT_TRUE(toisenKohta->isChecked());
+    EXPECT_EQ(toinen->PidettyNauha(), Tiedosto(2));
     Kirjoita(w, "5+");
     Paalle(w); // off: what waits is written now
     EXPECT_FALSE(app->JaetutAsetukset().NauhatPidetaan());
+    EXPECT_FALSE(toisenKohta->isChecked());
     EXPECT_TRUE(w->PidettyNauha().isEmpty());
+    EXPECT_TRUE(toinen->PidettyNauha().isEmpty());
     const QByteArray kirjoitettu = Lue(Tiedosto(1));
     EXPECT_FALSE(kirjoitettu.isEmpty());
     Kirjoita(w, "6=");
