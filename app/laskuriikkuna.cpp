@@ -12,6 +12,8 @@
 // appends entries, evaluates on "=" and extends the tape's row index. Its two
 // listeners bring the panels (repaint) and the tape models (rows appended) up
 // to date; the tape views produce each cell's text from the entries when painted.
+// While the tapes are kept between runs, the tape listener also tells the
+// window's keeper (pidetytnauhat.h), which writes the entries within a second.
 #include "laskuriikkuna.h"
 
 #include "asetukset.h"
