@@ -71,6 +71,9 @@ void Asetukset::Lue() {
         if (purettu) tulostus = QString::fromUtf8(*purettu);
     }
 
+    const bool pidetaanArvo = v.LueTotuus(Avain::NauhatPidetaan, &kelpaa);
+    pidetaan = kelpaa && pidetaanArvo;
+
     top = LueKokonaisluku(v, Avain::IkkunaTop);
     left = LueKokonaisluku(v, Avain::IkkunaLeft);
 }
@@ -126,6 +129,11 @@ void Asetukset::AsetaIkkunanSijainti(std::int64_t t, std::int64_t l) {
     left = l;
     varasto->KirjoitaKokonaisluku(Avain::IkkunaTop, t);
     varasto->KirjoitaKokonaisluku(Avain::IkkunaLeft, l);
+}
+
+void Asetukset::AsetaNauhatPidetaan(bool arvo) {
+    pidetaan = arvo;
+    varasto->KirjoitaTotuus(Avain::NauhatPidetaan, arvo);
 }
 
 bool Asetukset::AsetaSenttimillikerroin(std::int64_t arvo) {

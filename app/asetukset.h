@@ -26,6 +26,7 @@ public:
         static inline const QString TulostusAsetukset = QStringLiteral("TulostusAsetukset");
         static inline const QString IkkunaTop = QStringLiteral("IkkunaTop");
         static inline const QString IkkunaLeft = QStringLiteral("IkkunaLeft");
+        static inline const QString NauhatPidetaan = QStringLiteral("NauhatPidetaan");
         // "KatketytKentat0" .. "KatketytKentat4": the digit is the unit index.
         static QString KatketytKentat(int yksikko) {
             return QStringLiteral("KatketytKentat") + QString::number(yksikko);
@@ -59,6 +60,8 @@ public:
     // The cm/mm factor: 1 for centimetres, 10 for millimetres. Shared by all
     // windows but never stored, so every run starts in millimetres.
     std::int64_t Senttimillikerroin() const { return kerroin; }
+    // Whether each window's tape is kept in the data folder for the next start.
+    bool NauhatPidetaan() const { return pidetaan; }
 
     // The setters store at once. Those returning bool refuse a value outside
     // the setting's range (and a hide that would leave no unit shown): the
@@ -72,6 +75,7 @@ public:
     void AsetaTulostusAsetukset(const QString& teksti);
     // Stores top first, then left.
     void AsetaIkkunanSijainti(std::int64_t top, std::int64_t left);
+    void AsetaNauhatPidetaan(bool pidetaan);
     // Only 1 or 10; not stored.
     bool AsetaSenttimillikerroin(std::int64_t kerroin);
 
@@ -88,4 +92,5 @@ private:
     std::int64_t top = 0;
     std::int64_t left = 0;
     std::int64_t kerroin = 10;
+    bool pidetaan = false;
 };

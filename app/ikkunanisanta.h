@@ -16,6 +16,7 @@
 
 class Asetukset;
 class LaskuriIkkuna;
+class PidetytNauhat;
 class QPrinter;
 class QWidget;
 
@@ -50,11 +51,21 @@ public:
     // A window has closed and no longer counts as open.
     virtual void Suljettu(LaskuriIkkuna* w) = 0;
 
+    // The folder of kept tapes, which a window takes its tape from when it
+    // opens while tapes are kept.
+    virtual PidetytNauhat& Pidetyt() = 0;
+    // Quit: every window closes, and those whose tapes are kept keep them.
+    virtual void Lopeta() = 0;
+    // True once the program is quitting.
+    virtual bool Lopetetaan() const = 0;
+
     // The application's menu commands, which work with or without a window:
-    // New, the cm/mm switch (it refreshes every open window) and About.
+    // New, the cm/mm switch (it refreshes every open window), About, and
+    // keeping the tapes between runs (every open window follows it).
     virtual bool _FileMenuUusi_Action() = 0;
     virtual bool _ViewMenuMM_CM_Action() = 0;
     virtual bool _MenuApplicationTietojaOhjelmasta_Action() = 0;
+    virtual bool _MenuNauhatPidetaan_Action() = 0;
 
 signals:
     // The entries of the Window menu changed (a window opened by New or closed).

@@ -12,6 +12,8 @@
 // appends entries, evaluates on "=" and extends the tape's row index. Its two
 // listeners bring the panels (repaint) and the tape models (rows appended) up
 // to date; the tape views produce each cell's text from the entries when painted.
+// While the tapes are kept between runs, the tape listener also tells the
+// window's keeper (pidetytnauhat.h), which writes the entries within a second.
 #include "laskuriikkuna.h"
 
 #include "asetukset.h"
@@ -29,6 +31,7 @@
 #include "naytonkoko.h"
 #include "naytto.h"
 #include "nayttokangas.h"
+#include "pidetytnauhat.h"
 #include "sijoitus.h"
 #include "tekstikentta.h"
 #include "valikkorivi.h"
@@ -233,6 +236,17 @@ void LaskuriIkkuna::Avautuu() {
     // with, as they would after a click on its panel.
     AsetaElavatNappaimet(LaadunValinta());
     laskuri.AsetaKerroin(asetukset.Senttimillikerroin());
+    // The check mark is set here and by the switch itself, not when the menu bar
+    // is prepared: that happens at every operator key.
+    valikkorivi->Kohta(QStringLiteral("MenuNauhatPidetaan"))
+        ->setChecked(asetukset.NauhatPidetaan());
+    if (asetukset.NauhatPidetaan()) {
+        // The kept entries come in before the keeper does: reading them is no change to write.
+        auto otettu = isanta.Pidetyt().Ota(laskuri.Tapahtumat());
+        laskuri.Palauta(std::move(otettu.tapahtumat));
+        pitaja = std::move(otettu.pitaja);
+        if (pitaja) pitaja->Kaynnista();
+    }
     GroupBox1->Varimaara->Etuteksti = Kielimoduli::k_korostusvari();
     GroupBox1->Varimaara1->Etuteksti = Kielimoduli::k_pohjavari();
     // The window is not yet among the application's open windows while it opens.
@@ -277,6 +291,17 @@ void LaskuriIkkuna::moveEvent(QMoveEvent* e) {
 }
 
 void LaskuriIkkuna::closeEvent(QCloseEvent* e) {
+    if (pitaja && pitaja->Paalla()) {
+        // Quitting keeps the tape, and so does closing the last window, the
+        // usual way to quit here; closing one of several windows discards its
+        // calculation, tape file and all, as closing always has.
+        const auto avoimet = isanta.Ikkunat();
+        if (isanta.Lopetetaan() || (avoimet.size() == 1 && avoimet.front() == this))
+            pitaja->Kirjoita();
+        else
+            pitaja->Hylkaa();
+    }
+    pitaja.reset();
     isanta.CloseThisWindow(this);
     isanta.Suljettu(this);
     QWidget::closeEvent(e);
@@ -376,6 +401,9 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
 }
 
 void LaskuriIkkuna::LuvutNauhoille() {
+    // Only an operator or "=" gets here; with the tapes not kept this test is
+    // all a key costs.
+    if (pitaja && pitaja->Paalla()) pitaja->Muuttui();
     for (std::size_t i = 0; i < 5; ++i) {
         Mallit[i]->Paivita();
         Lista[i]->Uudelleenrakennettu();
@@ -399,6 +427,23 @@ void LaskuriIkkuna::PaivitaKerroin() {
         Lista[i]->Uudelleenrakennettu();
     }
     ValmisteleValikot();
+}
+
+void LaskuriIkkuna::PidaNauha(bool paalle) {
+    valikkorivi->Kohta(QStringLiteral("MenuNauhatPidetaan"))->setChecked(paalle);
+    if (!paalle) {
+        if (pitaja) pitaja->Pysayta();
+        return;
+    }
+    // A window that is open already keeps its own tape, in a file of its own.
+    if (!pitaja) pitaja = isanta.Pidetyt().Uusi(laskuri.Tapahtumat());
+    if (!pitaja) return;
+    pitaja->Kaynnista();
+    pitaja->Muuttui();
+}
+
+QString LaskuriIkkuna::PidettyNauha() const {
+    return pitaja && pitaja->Paalla() ? pitaja->Polku() : QString();
 }
 
 void LaskuriIkkuna::Slider1_ValueChanged(int v) {

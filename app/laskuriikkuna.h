@@ -21,6 +21,7 @@ class IkkunanIsanta;
 class KangasLuokka;
 class ListaLuokka;
 class NauhaMalli;
+class NauhanPitaja;
 class NauhaotsikkoLuokka;
 class NayttoKangasLuokka;
 class NumeroNappainKangasLuokka;
@@ -76,6 +77,11 @@ public:
     void ValmisteleValikot();
     // The cm/mm factor of the application changed.
     void PaivitaKerroin();
+    // Keeping the tapes was turned on or off: on, this window's tape is
+    // written to a file of its own from now on; off, it stops being written.
+    void PidaNauha(bool paalle);
+    // The file this window's tape is kept in; empty when it is not kept.
+    QString PidettyNauha() const;
 
     std::int64_t LaadunValinta() const { return laskuri.LaadunValinta(); }
     // Width and height of the calculator area (below the menu bar).
@@ -156,6 +162,8 @@ private:
     NappaimistoTila nappaimistonTila;
     Syottosaannot saannot;
     std::unique_ptr<Valikkorivi> valikkorivi;
+    // Declared after the calculation it writes, so that it goes first.
+    std::unique_ptr<NauhanPitaja> pitaja;
     QSet<int> alhaalla; // arrow keys held down, for the Alt+arrow slider nudge
     QPoint sijoitettu;  // where the window placed itself, not a move of the user's
 };

@@ -12,8 +12,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-App::App(std::unique_ptr<AsetusVarasto> v, QObject* parent)
-    : IkkunanIsanta(parent), asetukset(std::move(v)) {
+App::App(std::unique_ptr<AsetusVarasto> v, const QString& nauhaKansio, QObject* parent)
+    : IkkunanIsanta(parent), asetukset(std::move(v)), pidetyt(nauhaKansio) {
+    // However the program ends, the windows closing then keep their tapes:
+    // Quit, the session ending, or quit() from anywhere.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { lopetetaan = true; });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { lopetetaan = true; });
     // Every window, and the About box through its parent, shows the program's icon.
     // Each size is decoded and handed to the window manager when the first
     // window is made, so the window carries the small sizes only: decoding the
@@ -113,6 +117,19 @@ bool App::_FileMenuUusi_Action() {
 bool App::_ViewMenuMM_CM_Action() {
     asetukset.AsetaSenttimillikerroin(asetukset.Senttimillikerroin() == 1 ? 10 : 1);
     PaivitaIkkunat();
+    return true;
+}
+
+void App::Lopeta() {
+    lopetetaan = true;
+    QApplication::closeAllWindows();
+}
+
+bool App::_MenuNauhatPidetaan_Action() {
+    const bool paalle = !asetukset.NauhatPidetaan();
+    asetukset.AsetaNauhatPidetaan(paalle);
+    for (auto* ikkuna : Ikkunat())
+        ikkuna->PidaNauha(paalle);
     return true;
 }
 

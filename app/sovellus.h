@@ -6,6 +6,7 @@
 
 #include "asetukset.h"
 #include "ikkunanisanta.h"
+#include "pidetytnauhat.h"
 #include "versio.h"
 
 #include <QList>
@@ -25,8 +26,10 @@ class App : public IkkunanIsanta {
     Q_OBJECT
 
 public:
-    // Takes the store the preferences are read from and written to.
-    explicit App(std::unique_ptr<AsetusVarasto> varasto, QObject* parent = nullptr);
+    // Takes the store the preferences are read from and written to, and the
+    // folder of kept tapes (empty: the user's data folder).
+    explicit App(std::unique_ptr<AsetusVarasto> varasto, const QString& nauhaKansio = {},
+                 QObject* parent = nullptr);
     ~App() override;
 
     // The opening: reads every preference, then opens the first window.
@@ -42,6 +45,11 @@ public:
     bool _FileMenuUusi_Action() override;
     bool _ViewMenuMM_CM_Action() override;
     bool _MenuApplicationTietojaOhjelmasta_Action() override;
+    bool _MenuNauhatPidetaan_Action() override;
+
+    PidetytNauhat& Pidetyt() override { return pidetyt; }
+    void Lopeta() override;
+    bool Lopetetaan() const override { return lopetetaan; }
 
     QList<LaskuriIkkuna*> Ikkunat() const override;
     QList<QPair<LaskuriIkkuna*, QString>> IkkunaValikonKohdat() const override;
@@ -56,6 +64,8 @@ private:
 
     IkkunaDialogit dialogit;
     Asetukset asetukset;
+    PidetytNauhat pidetyt;
+    bool lopetetaan = false;
     // How many windows New has opened; numbers their titles.
     std::int64_t mWindowCounter = 0;
     QList<QPointer<LaskuriIkkuna>> ikkunat;

@@ -57,6 +57,7 @@ const QHash<QString, Kasittelija>& Kasittelijat() {
         {"ViewMenuMM_CM", Sovelluksen(&Isanta::_ViewMenuMM_CM_Action)},
         {"MenuApplicationTietojaOhjelmasta",
          Sovelluksen(&Isanta::_MenuApplicationTietojaOhjelmasta_Action)},
+        {"MenuNauhatPidetaan", Sovelluksen(&Isanta::_MenuNauhatPidetaan_Action)},
         // The window's thirteen.
         {"MenuNaytaPaperinauha", Ikkunan(&LaskuriIkkuna::_MenuNaytaPaperinauha_Action)},
         {"MenuDesituuma", Ikkunan(&LaskuriIkkuna::_MenuDesituuma_Action)},
@@ -73,8 +74,8 @@ const QHash<QString, Kasittelija>& Kasittelijat() {
         {"MenuFilePrintTape", Ikkunan(&LaskuriIkkuna::_MenuFilePrintTape_Action)},
         // The platform's own behaviour.
         {"FileQuit",
-         [](Isanta&, LaskuriIkkuna&) {
-             QApplication::closeAllWindows();
+         [](Isanta& a, LaskuriIkkuna&) {
+             a.Lopeta();
              return true;
          }},
         {"EditUndo", Muokkaus([](QLineEdit& k) { k.undo(); })},
@@ -147,6 +148,7 @@ const std::vector<Valikkokuvaus>& MainMenuBar() {
           {"MenuNaytaPica", &Valmisteltava, "Cmd+4"},
           {"MenuNaytaFraktaalituuma", &Valmisteltava, "Cmd+5"},
           {"UntitledSeparator2", nullptr, ""},
+          {"MenuNauhatPidetaan", &kMenuNauhatPidetaan, ""},
           {"UntitledSeparator6", nullptr, ""}}},
         {"WindowMenu",
          &k_WindowMenuLocalizedText,
@@ -181,7 +183,9 @@ Valikkorivi::Valikkorivi(QMenuBar* rivi, IkkunanIsanta& i, LaskuriIkkuna& w)
             toiminto->setData(nimi);
             toiminto->setShortcut(Pikanappain(kohta.pikanappain));
             toiminto->setShortcutContext(Qt::WindowShortcut);
-            if (YksikkoValikkokohdat().contains(nimi)) toiminto->setCheckable(true);
+            if (YksikkoValikkokohdat().contains(nimi) ||
+                nimi == QLatin1String("MenuNauhatPidetaan"))
+                toiminto->setCheckable(true);
             const auto kasittelija = Kasittelijat().value(toiminto->data().toString());
             if (kasittelija)
                 QObject::connect(toiminto, &QAction::triggered, &ikkuna,

@@ -5,6 +5,11 @@ add_executable(bench_app_keys ${CMAKE_CURRENT_LIST_DIR}/app_keys.cpp)
 target_link_libraries(bench_app_keys PRIVATE pintorel_app Qt6::Test benchmark::benchmark)
 pintorel_warnings(bench_app_keys)
 
+# Keeping a 10^5-row tape between runs, and an operator key with keeping off and on.
+add_executable(bench_keep_tapes ${CMAKE_CURRENT_LIST_DIR}/keep_tapes.cpp)
+target_link_libraries(bench_keep_tapes PRIVATE pintorel_app Qt6::Test benchmark::benchmark)
+pintorel_warnings(bench_keep_tapes)
+
 qt_add_executable(bench_bare_window ${CMAKE_CURRENT_LIST_DIR}/bare_window.cpp)
 target_link_libraries(bench_bare_window PRIVATE Qt6::Widgets)
 pintorel_warnings(bench_bare_window)

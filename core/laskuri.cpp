@@ -4,6 +4,7 @@
 #include "numeroteksti.h"
 
 #include <string_view>
+#include <utility>
 
 Laskuri::Laskuri(SyottoKentta& k) : kentta(k) {
     for (std::size_t i = 0; i < kankaat.size(); ++i) {
@@ -149,6 +150,12 @@ void Laskuri::Laske() {
     for (auto& k : kankaat)
         k.SyotaLuku(tulos, 2, senttimillikerroin);
     if (PaneelitMuuttuivat) PaneelitMuuttuivat();
+}
+
+void Laskuri::Palauta(std::vector<TapahtumaLuokka> pidetyt) {
+    if (!tapahtumat.empty() || pidetyt.empty()) return;
+    tapahtumat = std::move(pidetyt);
+    LuvutNauhoille();
 }
 
 void Laskuri::LuvutNauhoille() {

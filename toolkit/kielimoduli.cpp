@@ -108,6 +108,9 @@ const std::vector<Avain>& KaikkiAvaimet() {
         {QT_TRID_NOOP("Kielimoduli.k_BringAllToFrontLocalizedText"), "Bring All To Front"},
         //% "&Help"
         {QT_TRID_NOOP("Kielimoduli.k_HelpMenuLocalizedText"), "&Help"},
+        //: View menu item, checked while every window keeps its tape for the next start
+        //% "Keep Tapes Between Runs"
+        {QT_TRID_NOOP("Kielimoduli.kMenuNauhatPidetaan"), "Keep Tapes Between Runs"},
         //: View menu item switching millimetres and centimetres; hidden
         //% "mm <-> cm"
         {QT_TRID_NOOP("Kielimoduli.kMenuMmCm"), "mm <-> cm"},
@@ -337,6 +340,9 @@ QString k_BringAllToFrontLocalizedText() {
 }
 QString k_HelpMenuLocalizedText() {
     return Teksti("Kielimoduli.k_HelpMenuLocalizedText");
+}
+QString kMenuNauhatPidetaan() {
+    return Teksti("Kielimoduli.kMenuNauhatPidetaan");
 }
 QString kMenuMmCm() {
     return Teksti("Kielimoduli.kMenuMmCm");

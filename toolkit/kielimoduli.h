@@ -54,6 +54,8 @@ QString k_MinimizeLocalizedText();
 QString k_ZoomLocalizedText();
 QString k_BringAllToFrontLocalizedText();
 QString k_HelpMenuLocalizedText();
+// The View menu's switch that keeps each window's tape for the next start.
+QString kMenuNauhatPidetaan();
 // The hidden cm/mm switch of the View menu.
 QString kMenuMmCm();
 // The About box's line under the name and version.

@@ -158,6 +158,11 @@
         <source>&amp;Help</source>
         <translation>&amp;Ohje</translation>
     </message>
+    <message id="Kielimoduli.kMenuNauhatPidetaan">
+        <source>Keep Tapes Between Runs</source>
+        <extracomment>View menu item, checked while every window keeps its tape for the next start</extracomment>
+        <translation>Säilytä nauhat seuraavaan käynnistykseen</translation>
+    </message>
     <message id="Kielimoduli.kMenuMmCm">
         <source>mm &lt;-&gt; cm</source>
         <extracomment>View menu item switching millimetres and centimetres; hidden</extracomment>

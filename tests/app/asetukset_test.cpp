@@ -20,6 +20,7 @@ TEST_F(IkkunaTesti, EmptyStoreGivesTheFirstRunSettings) {
     EXPECT_EQ(app->JaetutAsetukset().VariTeemanPohjaSavy(), 0);
     EXPECT_EQ(app->JaetutAsetukset().AktiivinenMitta(), 0);
     EXPECT_FALSE(app->JaetutAsetukset().LeveaIkkuna());
+    EXPECT_FALSE(app->JaetutAsetukset().NauhatPidetaan());
     for (bool k : app->JaetutAsetukset().KatketytKentat())
         EXPECT_FALSE(k);
     EXPECT_TRUE(app->JaetutAsetukset().TulostusAsetukset().isEmpty());
@@ -90,6 +91,7 @@ TEST_P(VaurioTesti, DamagedValueReadsAsAbsent) {
     EXPECT_EQ(app->JaetutAsetukset().VariTeemanSavy(), 0);
     EXPECT_EQ(app->JaetutAsetukset().VariTeemanPohjaSavy(), 0);
     EXPECT_FALSE(app->JaetutAsetukset().LeveaIkkuna());
+    EXPECT_FALSE(app->JaetutAsetukset().NauhatPidetaan());
     EXPECT_TRUE(app->JaetutAsetukset().TulostusAsetukset().isEmpty());
     for (bool k : app->JaetutAsetukset().KatketytKentat())
         EXPECT_FALSE(k);
@@ -109,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Vaurio{"HiddenGarbage", "KatketytKentat0", "42x"},
                       Vaurio{"TopText", "IkkunaTop", "abc"},
                       Vaurio{"TopHuge", "IkkunaTop", "99999999999999999999999"},
-                      Vaurio{"PageSetupNotBase64", "TulostusAsetukset", "%%%not base64%%%"}),
+                      Vaurio{"PageSetupNotBase64", "TulostusAsetukset", "%%%not base64%%%"},
+                      Vaurio{"KeepTapesGarbage", "NauhatPidetaan", "often"}),
     [](const auto& rivi) { return std::string(rivi.param.nimi); });
 
 TEST_F(IkkunaTesti, StoreHidingAllUnitsShowsThemAll) {
@@ -197,7 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Asetukset& a) { return a.TulostusAsetukset() == SivuTeksti; }},
         Asettaja{"WindowPosition", [](Asetukset& a) { a.AsetaIkkunanSijainti(120, -5); },
                  "IkkunaLeft",
-                 [](const Asetukset& a) { return a.IkkunaTop() == 120 && a.IkkunaLeft() == -5; }}),
+                 [](const Asetukset& a) { return a.IkkunaTop() == 120 && a.IkkunaLeft() == -5; }},
+        Asettaja{"KeepTapes", [](Asetukset& a) { a.AsetaNauhatPidetaan(true); }, "NauhatPidetaan",
+                 [](const Asetukset& a) { return a.NauhatPidetaan(); }}),
     [](const auto& rivi) { return std::string(rivi.param.nimi); });
 
 struct Hylkays {

@@ -68,9 +68,10 @@ TEST_F(KaannettyIkkunaTesti, FinnishMenusPanelMenuAndTapeHeader) {
     EXPECT_EQ(ValikonTekstit(w, "EditMenu"),
               QStringList({"Kumoa", "-", "Leikkaa", "Kopioi", "Liitä", "Poista", "-",
                            "Valitse kaikki", "-", "Aseta väri"}));
-    EXPECT_EQ(ValikonTekstit(w, "MenuNayta"),
-              QStringList({"Näytä paperinauha", "-", "Desimaalituuma", "mm", "Piste", "Pica",
-                           "Murtolukutuuma", "-", "-"}));
+    EXPECT_EQ(
+        ValikonTekstit(w, "MenuNayta"),
+        QStringList({"Näytä paperinauha", "-", "Desimaalituuma", "mm", "Piste", "Pica",
+                     "Murtolukutuuma", "-", "Säilytä nauhat seuraavaan käynnistykseen", "-"}));
     EXPECT_EQ(ValikonTekstit(w, "WindowMenu"),
               QStringList({"Pienennä", "Zoomaa", "-", "-", "Tuo kaikki eteen", "-"}));
     EXPECT_EQ(ValikonTekstit(w, "MenuItemHelpMenuLocalizedTextMenu"),
@@ -105,9 +106,10 @@ TEST_F(KaannettyIkkunaTesti, GermanMenusAndTapeHeader) {
     LaskuriIkkuna* w = Avaa();
     EXPECT_EQ(Tekstit(w->Valikot->actions()),
               QStringList({"&Datei", "&Bearbeiten", "&Ansicht", "&Fenster", "&Hilfe"}));
-    EXPECT_EQ(ValikonTekstit(w, "MenuNayta"),
-              QStringList({"Papierstreifen einblenden", "-", "Dezimalzoll", "mm", "Punkt", "Pica",
-                           "Bruchzoll", "-", "-"}));
+    EXPECT_EQ(
+        ValikonTekstit(w, "MenuNayta"),
+        QStringList({"Papierstreifen einblenden", "-", "Dezimalzoll", "mm", "Punkt", "Pica",
+                     "Bruchzoll", "-", "Papierstreifen zwischen Programmstarts behalten", "-"}));
     EXPECT_EQ(w->Nauhaotsikko->Nimike(), "Dezimalzoll");
 }
 
