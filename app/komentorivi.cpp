@@ -96,7 +96,8 @@ QString ArgumenttiTekstiksi(const char* tavut) {
     for (std::size_t i = 0; i < t.size();) {
         const Utf8Merkki m = LueUtf8(t, i);
         if (m.pituus == 0) {
-            teksti += QChar(static_cast<char16_t>(TavunSijainen + static_cast<unsigned char>(t[i])));
+            teksti +=
+                QChar(static_cast<char16_t>(TavunSijainen + static_cast<unsigned char>(t[i])));
             ++i;
             continue;
         }

@@ -104,8 +104,8 @@ void Ajo::Tila::Nappaa(std::string_view merkki, std::string& tuloste) {
     if (!naytto) {
         const std::size_t rivit = laskuri.Rivit().Koko();
         for (std::size_t r = 0; r < rivit; ++r)
-            tuloste += taulukko::Rivi(laskuri, r, taulukko::KaikkiSarakkeet,
-                                      taulukko::Muoto::Sarkain);
+            tuloste +=
+                taulukko::Rivi(laskuri, r, taulukko::KaikkiSarakkeet, taulukko::Muoto::Sarkain);
     }
     laskuri.UnohdaRivit();
 }
@@ -175,6 +175,7 @@ bool Ajo::Tila::Kasittele(std::string_view pala, bool loppu, std::string& tulost
 
 Ajo::Ajo(const Asetukset& asetukset) : tila(std::make_unique<Tila>(asetukset)) {
     tila->laskuri.AsetaKerroin(asetukset.kerroin);
+    tila->laskuri.AsetaPaneelitKaytossa(asetukset.naytto);
     tila->nappaimisto.Desimaalimerkki = Muunnokseet::palautaSeparaattori();
     tila->laskuri.ValitseLaatu(asetukset.yksikko);
 }

@@ -24,6 +24,7 @@ void Laskuri::AsetaKerroin(std::int64_t kerroin) {
 }
 
 void Laskuri::NaytaSyote() {
+    if (!paneelitKaytossa) return;
     const std::string teksti = kentta.Teksti();
     if (laadunValinta > 2) {
         for (auto& k : kankaat)
@@ -147,6 +148,7 @@ void Laskuri::Laske() {
     tapahtumat.push_back(std::move(tulosTapahtuma));
     viimeinenTulos = tapahtumat.size() - 1;
 
+    if (!paneelitKaytossa) return;
     for (auto& k : kankaat)
         k.SyotaLuku(tulos, 2, senttimillikerroin);
     if (PaneelitMuuttuivat) PaneelitMuuttuivat();

@@ -37,6 +37,11 @@ public:
     // the window keeps everything for its tapes.
     void UnohdaRivit();
 
+    // Whether the panels follow the keys. A batch run that prints only the
+    // tape turns them off: nobody reads them, and converting every key for five
+    // panels is most of a key's cost.
+    void AsetaPaneelitKaytossa(bool kaytossa) { paneelitKaytossa = kaytossa; }
+
     // Changes the unit typed numbers are read in, and nothing else.
     void AsetaLaatu(std::int64_t yksikko) {
         if (yksikko >= 0 && yksikko <= 4) laadunValinta = yksikko;
@@ -76,4 +81,5 @@ private:
     // Index of the last result in the entry list; 0 before the first, when a
     // calculation reaches back to the first entry.
     std::size_t viimeinenTulos = 0;
+    bool paneelitKaytossa = true;
 };
