@@ -109,19 +109,35 @@ std::string LokaaliTeksti(double x) {
         if (const auto p = tulos.find('.'); p != std::string::npos) tulos.replace(p, 1, Erotin());
         return tulos;
     }
-    // 15 significant digits as d.dddddddddddddde±X, then written out in full.
-    auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), itseisarvo,
-                                        std::chars_format::scientific, 14);
-    if (virhe != std::errc()) return "0";
-    const std::string_view tiede(puskuri.data(), static_cast<std::size_t>(loppu - puskuri.data()));
-    const auto e = tiede.find('e');
-    std::array<char, 15> numerot{};
+    // 15 significant digits, then written out in full. Any decimal of at most
+    // 15 significant digits comes back unchanged from the normal double nearest
+    // to it when rounded to 15 digits; so when the shortest digits that read
+    // back as this double are no more than 15, they are the 15-digit rounding,
+    // and the slower rounding to a precision is needed only for the rest (and
+    // for subnormal values, which carry fewer digits).
+    std::array<char, 17> numerot{};
     std::size_t n = 0;
-    for (char c : tiede.substr(0, e))
-        if (OnNumero(c) && n < numerot.size()) numerot[n++] = c;
     int eksponentti = 0;
-    std::from_chars(tiede.data() + e + 1 + (tiede[e + 1] == '+' ? 1 : 0),
-                    tiede.data() + tiede.size(), eksponentti);
+    const auto tieteellisena = [&](auto... tarkkuus) {
+        const auto [loppu, virhe] =
+            std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), itseisarvo,
+                          std::chars_format::scientific, tarkkuus...);
+        if (virhe != std::errc()) return false;
+        // d.ddde±X: the digits, then the exponent.
+        const std::string_view tiede(puskuri.data(),
+                                     static_cast<std::size_t>(loppu - puskuri.data()));
+        const auto e = tiede.find('e');
+        n = 0;
+        for (char c : tiede.substr(0, e))
+            if (OnNumero(c) && n < numerot.size()) numerot[n++] = c;
+        std::from_chars(tiede.data() + e + 1 + (tiede[e + 1] == '+' ? 1 : 0),
+                        tiede.data() + tiede.size(), eksponentti);
+        return true;
+    };
+    const bool normaali = itseisarvo >= std::numeric_limits<double>::min();
+    if (!normaali || !tieteellisena() || n > 15) {
+        if (!tieteellisena(14)) return "0";
+    }
     // The fraction's trailing zeros go; the first digit of a nonzero value is not 0.
     while (n > 1 && numerot[n - 1] == '0')
         --n;
