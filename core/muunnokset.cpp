@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <string_view>
 
 namespace Muunnokseet {
 
@@ -69,18 +68,6 @@ double pyoristacentit(double x) {
     // The round trip through "-#.####" text, done with a fixed "." so that it
     // does not depend on the locale.
     char puskuri[400];
-    // A value whose shortest text has at most four decimals is that text's
-    // nearest double; below 2^38 its spacing is under 10^-4 / 2, so no other
-    // four-decimal text is as near, and the round trip gives it back.
-    constexpr double Tarkka = 274877906944.0; // 2^38
-    if (std::fabs(x) < Tarkka) {
-        const auto [loppu, virhe] =
-            std::to_chars(puskuri, puskuri + sizeof puskuri, x, std::chars_format::fixed);
-        const std::string_view lyhin(puskuri, static_cast<std::size_t>(loppu - puskuri));
-        const auto piste = lyhin.find('.');
-        if (virhe == std::errc() && (piste == std::string_view::npos || lyhin.size() - piste <= 5))
-            return x == 0 ? 0.0 : x;
-    }
     auto [loppu, virhe] =
         std::to_chars(puskuri, puskuri + sizeof puskuri, x, std::chars_format::fixed, 4);
     if (virhe != std::errc()) return x;
