@@ -151,6 +151,17 @@ bool LaskuriIkkuna::Kangas_MouseDown(int u) {
     return true;
 }
 
+void LaskuriIkkuna::Lista_Palauta(int u, int rivi) {
+    if (rivi < 0 || static_cast<std::size_t>(rivi) >= laskuri.Rivit().Koko()) return;
+    const auto r = static_cast<std::size_t>(rivi);
+    if (!laskuri.SyoteTeksti(r, u)) return;
+    // The tape's unit becomes the active one as a click on its panel makes it;
+    // the recalled text then takes the place of whatever was pending.
+    Kangas_MouseDown(u);
+    laskuri.Palauta(r, u);
+    TextField1->setFocus();
+}
+
 void LaskuriIkkuna::Kangas_ConstructContextualMenu(QMenu& valikko) {
     int katketty = 0;
     const auto& katketyt = asetukset.KatketytKentat();

@@ -15,6 +15,7 @@
 #include "tallennus.h"
 #include "tulostus.h"
 #include "valikkorivi.h"
+#include "vienti.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,7 @@ void LaskuriIkkuna::ValmisteleValikot() {
     }
     const bool riveja = Mallit[a]->rowCount() > 0;
     v.Kohta("MenuFileSaveAs")->setEnabled(riveja);
+    v.Kohta("MenuFileVieNauha")->setEnabled(riveja);
     v.Kohta("MenuFilePrintTape")->setEnabled(riveja);
 
     const auto kohdat = isanta.IkkunaValikonKohdat();
@@ -119,6 +121,15 @@ void LaskuriIkkuna::TallennaNauha() {
 
 bool LaskuriIkkuna::_MenuFileSaveAs_Action() {
     TallennaNauha();
+    return true;
+}
+
+bool LaskuriIkkuna::_MenuFileVieNauha_Action() {
+    // Every shown unit, in unit order, as the printed tape has them.
+    taulukko::Sarakkeet sarakkeet{};
+    for (std::size_t i = 0; i < sarakkeet.size(); ++i)
+        sarakkeet[i] = !asetukset.KatketytKentat()[i];
+    VieNauhaTiedostoon(this, laskuri, sarakkeet, isanta.Dialogit().nauha);
     return true;
 }
 

@@ -192,6 +192,7 @@ void LaskuriIkkuna::LuoOhjaimet() {
         lista->AsetaMalli(Mallit[i]);
         lista->Savy = [this] { return asetukset.VariTeemanSavy(); };
         lista->TabPainettu = [this] { TextField1->setFocus(); };
+        lista->Palauta = [this, i](int rivi) { Lista_Palauta(static_cast<int>(i), rivi); };
         lista->KopioiTeksti = [] { return Kielimoduli::kMenuKopioi(); };
         connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this] { ValmisteleValikot(); });

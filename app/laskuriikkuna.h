@@ -68,6 +68,7 @@ public:
     bool _EditValitseVari_Action();
     bool _EditMenuKopioiErikoinen_Action();
     bool _MenuFileSaveAs_Action();
+    bool _MenuFileVieNauha_Action();
     bool _MenuFilePageSetup_Action();
     bool _MenuFilePrintTape_Action();
 
@@ -137,6 +138,8 @@ private:
     void TimerPoistaTummennus_Action();
     bool Kangas_MouseDown(int u);
     void Kangas_ConstructContextualMenu(QMenu& valikko);
+    // A row of the tape of `u` recalled into the text field.
+    void Lista_Palauta(int u, int rivi);
     void Kangas_ContextualMenuItemSelected(int u, const QString& tunnus);
     void PopupMenu1_SelectionChanged(int r);
     void Slider1_ValueChanged(int v);

@@ -57,7 +57,7 @@ const QHash<QString, Kasittelija>& Kasittelijat() {
         {"ViewMenuMM_CM", Sovelluksen(&Isanta::_ViewMenuMM_CM_Action)},
         {"MenuApplicationTietojaOhjelmasta",
          Sovelluksen(&Isanta::_MenuApplicationTietojaOhjelmasta_Action)},
-        // The window's twelve.
+        // The window's thirteen.
         {"MenuNaytaPaperinauha", Ikkunan(&LaskuriIkkuna::_MenuNaytaPaperinauha_Action)},
         {"MenuDesituuma", Ikkunan(&LaskuriIkkuna::_MenuDesituuma_Action)},
         {"MenuSentti", Ikkunan(&LaskuriIkkuna::_MenuSentti_Action)},
@@ -68,6 +68,7 @@ const QHash<QString, Kasittelija>& Kasittelijat() {
         {"EditValitseVari", Ikkunan(&LaskuriIkkuna::_EditValitseVari_Action)},
         {"EditMenuKopioiErikoinen", Ikkunan(&LaskuriIkkuna::_EditMenuKopioiErikoinen_Action)},
         {"MenuFileSaveAs", Ikkunan(&LaskuriIkkuna::_MenuFileSaveAs_Action)},
+        {"MenuFileVieNauha", Ikkunan(&LaskuriIkkuna::_MenuFileVieNauha_Action)},
         {"MenuFilePageSetup", Ikkunan(&LaskuriIkkuna::_MenuFilePageSetup_Action)},
         {"MenuFilePrintTape", Ikkunan(&LaskuriIkkuna::_MenuFilePrintTape_Action)},
         // The platform's own behaviour.
@@ -117,6 +118,7 @@ const std::vector<Valikkokuvaus>& MainMenuBar() {
           {"FileMenuSulje", &kMenuSulje, "Cmd+W"},
           {"UntitledSeparator4", nullptr, ""},
           {"MenuFileSaveAs", &kMenuTallennaNauha, ""},
+          {"MenuFileVieNauha", &kMenuVieNauha, ""},
           {"UntitledSeparator5", nullptr, ""},
           {"MenuFilePageSetup", &kMenuArkinMaarittely, "Cmd+Shift+P"},
           {"MenuFilePrintTape", &kMenuTulostaNauha, "Cmd+P"},

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tape benchmarks: saving and printing a 100,000-row tape, and the cost of one
+// Tape benchmarks: saving, exporting and printing a 100,000-row tape, and the cost of one
 // operator key up to a repainted tape at 10^3, 10^4 and 10^5 rows. Run on the
 // offscreen platform (QT_QPA_PLATFORM=offscreen).
 #include "laskuri.h"
@@ -8,6 +8,7 @@
 #include "syottokentta.h"
 #include "tallennus.h"
 #include "tulostus.h"
+#include "vienti.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -57,6 +58,27 @@ void BM_TallennaNauha(benchmark::State& tila) {
     tila.counters["file_bytes"] = static_cast<double>(QFileInfo(polku).size());
 }
 BENCHMARK(BM_TallennaNauha)->Unit(benchmark::kMillisecond);
+
+// Every unit side by side, tab-separated (0) or comma-separated (1).
+void BM_VieNauha(benchmark::State& tila) {
+    PitkaNauha nauha(100000);
+    QTemporaryDir kansio;
+    const bool pilkku = tila.range(0) == 1;
+    const QString polku = kansio.filePath(pilkku ? "nauha.csv" : "nauha.tsv");
+    NauhaDialogit dialogit;
+    dialogit.vientiPolku = [&](QWidget*, const QString&, const QString&, QString&) {
+        return polku;
+    };
+    dialogit.virhe = [&](QWidget*, const QString&, const QString& viesti) {
+        tila.SkipWithError(viesti.toStdString().c_str());
+    };
+    for (auto _ : tila)
+        benchmark::DoNotOptimize(
+            VieNauhaTiedostoon(nullptr, nauha.laskuri, taulukko::KaikkiSarakkeet, dialogit));
+    tila.counters["rows"] = static_cast<double>(nauha.laskuri.Rivit().Koko());
+    tila.counters["file_bytes"] = static_cast<double>(QFileInfo(polku).size());
+}
+BENCHMARK(BM_VieNauha)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TulostaPdf(benchmark::State& tila) {
     PitkaNauha nauha(100000);

@@ -186,3 +186,13 @@ void Laskuri::ValitseLaatu(std::int64_t yksikko) {
     laadunValinta = yksikko;
     if (PaneelitMuuttuivat) PaneelitMuuttuivat();
 }
+
+bool Laskuri::Palauta(std::size_t rivi, int yksikko) {
+    if (rivi >= rivit.Koko()) return false;
+    const auto teksti = SyoteTeksti(rivi, yksikko);
+    if (!teksti) return false;
+    ValitseLaatu(yksikko);
+    kentta.AsetaTeksti(*teksti);
+    kentta.KursoriLoppuun();
+    return true;
+}

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,16 @@ public:
     std::string ArvoTeksti(std::size_t rivi, int yksikko) const {
         return rivit.ArvoTeksti(rivi, yksikko, tapahtumat, senttimillikerroin);
     }
+
+    // Tape row `rivi`'s value as unit `yksikko` would have it typed, or nothing.
+    std::optional<std::string> SyoteTeksti(std::size_t rivi, int yksikko) const {
+        return rivit.SyoteTeksti(rivi, yksikko, tapahtumat, senttimillikerroin);
+    }
+    // Recalls tape row `rivi` of the tape of `yksikko` as if it were typed: that
+    // unit becomes the active one and the field holds the value in place of the
+    // pending input, so the panels show it and the next operator goes on with
+    // it. Returns false, changing nothing, for a row without a value to recall.
+    bool Palauta(std::size_t rivi, int yksikko);
 
     // Listeners: the panels changed and want a repaint; rows were appended to the tapes.
     std::function<void()> PaneelitMuuttuivat;

@@ -135,6 +135,20 @@ double pica2piste(std::string_view teksti) {
     return negatiivinen ? -tulos : tulos;
 }
 
+std::string TarkkaPica(double x) {
+    const std::string erotin = numeroteksti::Erotin();
+    const std::string merkki = x < 0 ? "-" : "";
+    const double a = std::fabs(x);
+    // fmod is exact, and so are a - r and its twelfth: the text's whole picas
+    // times 12 plus its points add up to a again without rounding.
+    const double r = std::fmod(a, 12.0);
+    std::string tulos = merkki + numeroteksti::KiinteaTeksti((a - r) / 12.0, 0) + 'p' +
+                        numeroteksti::TarkkaTeksti(r, erotin);
+    if (pica2piste(tulos) == x) return tulos;
+    // Whole points alone are always exact: 12 * 0 + a.
+    return merkki + "0p" + numeroteksti::TarkkaTeksti(a, erotin);
+}
+
 double Pica2DesimaaliPica(std::string_view teksti) {
     bool negatiivinen = false;
     teksti = IrrotaMerkit(teksti, negatiivinen);

@@ -46,6 +46,9 @@ Numeeriset Muunna(double x, std::int64_t yksikko, std::int64_t k);
 // Pica notation: whole picas, "p", remaining points.
 std::string piste2pica(double pisteet);
 double pica2piste(std::string_view teksti);
+// Pica text that pica2piste reads back as exactly `pisteet` (finite), with the
+// locale separator: whole picas, "p" and the remaining points in full.
+std::string TarkkaPica(double pisteet);
 double Pica2DesimaaliPica(std::string_view teksti);
 
 // Inches of a fractional-inch text.

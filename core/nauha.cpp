@@ -1,11 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nauha.h"
 
+#include "fraktaalituumat.h"
 #include "muunnokset.h"
 #include "numeroteksti.h"
+#include "syotto.h"
+
+#include <cmath>
+#include <string_view>
 
 namespace {
+
 constexpr const char* Symbolit[] = {"=", "+", "\u2212", "\u00D7", "\u00F7"};
+
+// The entry's cm/mm value at the application's current factor `kerroin`.
+double SenttiArvo(const TapahtumaLuokka& e, std::int64_t kerroin) {
+    double arvo = e.Senttimetri;
+    const std::int64_t entinen = e.LaskunaikainenSenttiMillikerroin;
+    if (entinen != kerroin) {
+        if (kerroin > 1)
+            arvo *= static_cast<double>(kerroin);
+        else if (entinen != 0)
+            arvo /= static_cast<double>(entinen);
+    }
+    return arvo;
+}
+
 } // namespace
 
 std::string NauhaSymboli(std::int64_t koodi) {
@@ -47,23 +67,12 @@ std::string NauhaRivit::ArvoTeksti(std::size_t rivi, int yksikko,
     const Rivi& r = rivit[rivi];
     if (r.tyhja) return {};
     const TapahtumaLuokka& e = tapahtumat[r.tapahtuma];
-    // After × or ÷ the value is a plain factor, the same on every tape.
-    if (r.tapahtuma > 0 && tapahtumat[r.tapahtuma - 1].MatemaattinenMerkki >= MerkkiKerto)
-        return numeroteksti::LokaaliTeksti(e.SyotettyLuku);
+    if (OnKerroin(rivi, tapahtumat)) return numeroteksti::LokaaliTeksti(e.SyotettyLuku);
     switch (yksikko) {
     case 0:
         return Muunnokseet::LoppupilkkuPois(numeroteksti::Kuvio(e.Tuuma, "#.####"));
-    case 1: {
-        double arvo = e.Senttimetri;
-        const std::int64_t entinen = e.LaskunaikainenSenttiMillikerroin;
-        if (entinen != kerroin) {
-            if (kerroin > 1)
-                arvo *= static_cast<double>(kerroin);
-            else if (entinen != 0)
-                arvo /= static_cast<double>(entinen);
-        }
-        return numeroteksti::LokaaliTeksti(Muunnokseet::pyoristacentit(arvo));
-    }
+    case 1:
+        return numeroteksti::LokaaliTeksti(Muunnokseet::pyoristacentit(SenttiArvo(e, kerroin)));
     case 2:
         return numeroteksti::LokaaliTeksti(Muunnokseet::pyoristaPisteet(e.Piste));
     case 3:
@@ -73,4 +82,40 @@ std::string NauhaRivit::ArvoTeksti(std::size_t rivi, int yksikko,
     default:
         return {};
     }
+}
+
+bool NauhaRivit::OnKerroin(std::size_t rivi, const std::vector<TapahtumaLuokka>& tapahtumat) const {
+    const std::uint32_t t = rivit[rivi].tapahtuma;
+    return t > 0 && tapahtumat[t - 1].MatemaattinenMerkki >= MerkkiKerto;
+}
+
+std::optional<std::string> NauhaRivit::SyoteTeksti(std::size_t rivi, int yksikko,
+                                                   const std::vector<TapahtumaLuokka>& tapahtumat,
+                                                   std::int64_t kerroin) const {
+    if (rivit[rivi].tyhja || yksikko < 0 || yksikko > 4) return std::nullopt;
+    const TapahtumaLuokka& e = tapahtumat[rivit[rivi].tapahtuma];
+    const std::string erotin = numeroteksti::Erotin();
+    double arvo = 0;
+    std::string teksti;
+    if (OnKerroin(rivi, tapahtumat)) {
+        arvo = e.SyotettyLuku;
+        teksti = numeroteksti::TarkkaTeksti(arvo, yksikko == 4 ? "." : erotin);
+    } else if (yksikko == 3) {
+        arvo = e.Piste;
+        teksti = Muunnokseet::TarkkaPica(arvo);
+    } else if (yksikko == 4) {
+        arvo = e.Tuuma;
+        // The fraction tape's own notation, exact wherever a fraction can be,
+        // with its bar typed as the keys type it: a "/" in the field divides.
+        teksti = e.Fraktaalituuma.empty() ? fraktaalituumat::Tuumista(arvo) : e.Fraktaalituuma;
+        if (const auto p = teksti.find('/'); p != std::string::npos) teksti[p] = '|';
+    } else {
+        arvo = yksikko == 0 ? e.Tuuma : yksikko == 1 ? SenttiArvo(e, kerroin) : e.Piste;
+        teksti = numeroteksti::TarkkaTeksti(arvo, erotin);
+    }
+    // A text that ended in an operator would be taken as one at once.
+    const bool operaattoriLopussa =
+        !teksti.empty() && std::string_view("=+-*/").find(teksti.back()) != std::string_view::npos;
+    if (!std::isfinite(arvo) || operaattoriLopussa || !MahtuuKenttaan(teksti)) return std::nullopt;
+    return teksti;
 }

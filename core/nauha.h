@@ -7,6 +7,7 @@
 #include "tapahtuma.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,30 @@ public:
     // A result row: its operator cell holds "=". Its value cell is bold.
     bool OnTulosRivi(std::size_t rivi) const;
     bool OnTyhjaRivi(std::size_t rivi) const { return rivit[rivi].tyhja; }
+    // The index of the entry whose value the row shows.
+    std::size_t Tapahtuma(std::size_t rivi) const { return rivit[rivi].tapahtuma; }
     // Value cell of the given tape; `kerroin` is the application's current cm/mm factor.
     std::string ArvoTeksti(std::size_t rivi, int yksikko,
                            const std::vector<TapahtumaLuokka>& tapahtumat,
                            std::int64_t kerroin) const;
 
+    // The row's value as the text field takes it typed in unit `yksikko`, so
+    // that the entry it makes holds the value exactly: the unit's value in full
+    // (the cm/mm value at `kerroin`), the pica in whole picas and full points,
+    // the fraction as written, a factor after × or ÷ as a plain number (with
+    // "." on the fraction tape, which reads decimals that way). Nothing for a
+    // blank row or a value no text reads back (∞, NaN).
+    std::optional<std::string> SyoteTeksti(std::size_t rivi, int yksikko,
+                                           const std::vector<TapahtumaLuokka>& tapahtumat,
+                                           std::int64_t kerroin) const;
+
     // A row without an operator cell.
     static constexpr std::int8_t EiMerkkia = -1;
 
 private:
+    // After × or ÷ the value is a plain factor, the same on every tape.
+    bool OnKerroin(std::size_t rivi, const std::vector<TapahtumaLuokka>& tapahtumat) const;
+
     struct Rivi {
         std::uint32_t tapahtuma = 0;
         std::int8_t merkki = EiMerkkia; // operator code shown

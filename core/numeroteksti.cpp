@@ -61,6 +61,18 @@ std::string KiinteaTeksti(double x, int desimaalit) {
     return std::string(Kiintea(x, desimaalit, puskuri));
 }
 
+std::string TarkkaTeksti(double x, std::string_view erotin) {
+    if (x == 0 || !std::isfinite(x)) return "0";
+    std::array<char, 400> puskuri{};
+    // Without a precision, to_chars writes the fewest digits that read back exactly.
+    auto [loppu, virhe] =
+        std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), x, std::chars_format::fixed);
+    if (virhe != std::errc()) return "0";
+    std::string tulos(puskuri.data(), loppu);
+    if (const auto p = tulos.find('.'); p != std::string::npos) tulos.replace(p, 1, erotin);
+    return tulos;
+}
+
 std::string Kuvio(double x, std::string_view kuvio) {
     if (!std::isfinite(x)) return EiAarellinen(x);
     if (!kuvio.empty() && kuvio.front() == '-') kuvio.remove_prefix(1);

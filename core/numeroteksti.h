@@ -26,6 +26,12 @@ std::string Kuvio(double x, std::string_view kuvio);
 // keep all their digits.
 std::string KiinteaTeksti(double x, int desimaalit);
 
+// The shortest fixed-notation text (no exponent) that reads back as exactly
+// `x`, with `erotin` as the separator; zero of either sign is "0". Finite
+// values only: at most 1 + 309 digits + the separator, or 326 characters for
+// the smallest values.
+std::string TarkkaTeksti(double x, std::string_view erotin);
+
 // Locale text: at most 15 significant digits, trailing zeros dropped, no
 // exponent below 1e15 and C's "%.15g" from there on, locale separator.
 std::string LokaaliTeksti(double x);

@@ -56,4 +56,11 @@ std::string Rivi(const Laskuri& laskuri, std::size_t rivi, const Sarakkeet& sara
     return teksti;
 }
 
+std::string Teksti(const Laskuri& laskuri, const Sarakkeet& sarakkeet, Muoto muoto) {
+    std::string teksti = Otsikko(laskuri.Kerroin(), sarakkeet, muoto);
+    for (std::size_t r = 0; r < laskuri.Rivit().Koko(); ++r)
+        teksti += Rivi(laskuri, r, sarakkeet, muoto);
+    return teksti;
+}
+
 } // namespace taulukko

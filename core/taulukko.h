@@ -35,4 +35,7 @@ std::string Otsikko(std::int64_t senttimillikerroin, const Sarakkeet& sarakkeet,
 // Tape row `rivi` of `laskuri` as one table line.
 std::string Rivi(const Laskuri& laskuri, std::size_t rivi, const Sarakkeet& sarakkeet, Muoto muoto);
 
+// The whole table: the header, then every tape row of `laskuri`.
+std::string Teksti(const Laskuri& laskuri, const Sarakkeet& sarakkeet, Muoto muoto);
+
 } // namespace taulukko

@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -314,6 +315,23 @@ void ListaLuokka::contextMenuEvent(QContextMenuEvent* tapahtuma) {
     QAction* valittu = NaytaValikko ? NaytaValikko(valikko, tapahtuma->globalPos())
                                     : valikko.exec(tapahtuma->globalPos());
     if (valittu) KontekstivalikkoValittu(valittu->text());
+}
+
+void ListaLuokka::mouseDoubleClickEvent(QMouseEvent* tapahtuma) {
+    QTableView::mouseDoubleClickEvent(tapahtuma);
+    const QModelIndex kohta = indexAt(tapahtuma->position().toPoint());
+    if (kohta.isValid() && tapahtuma->button() == Qt::LeftButton && Palauta) Palauta(kohta.row());
+}
+
+void ListaLuokka::keyPressEvent(QKeyEvent* tapahtuma) {
+    const int nappain = tapahtuma->key();
+    const int rivi = ValittuRivi();
+    if ((nappain == Qt::Key_Return || nappain == Qt::Key_Enter) && rivi >= 0 && Palauta) {
+        Palauta(rivi);
+        tapahtuma->accept();
+        return;
+    }
+    QTableView::keyPressEvent(tapahtuma);
 }
 
 bool ListaLuokka::event(QEvent* tapahtuma) {

@@ -77,6 +77,9 @@ public:
 
     // The theme hue 0..100, read at every paint.
     std::function<double()> Savy;
+    // A row chosen for recall: double-clicked, or Return or Enter pressed on
+    // the selected row while the list has the focus.
+    std::function<void(int rivi)> Palauta;
     // Tab while the list has focus; the window puts the focus in its text field.
     std::function<void()> TabPainettu;
     // The localised "Copy".
@@ -91,6 +94,8 @@ protected:
     void changeEvent(QEvent* tapahtuma) override;
     void resizeEvent(QResizeEvent* tapahtuma) override;
     void contextMenuEvent(QContextMenuEvent* tapahtuma) override;
+    void mouseDoubleClickEvent(QMouseEvent* tapahtuma) override;
+    void keyPressEvent(QKeyEvent* tapahtuma) override;
 
 private:
     void AsetaSarakeleveydet();

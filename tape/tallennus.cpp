@@ -139,6 +139,16 @@ bool TallennaErikoiseen(const QString& polku, const QByteArray& sisalto, QString
     return true;
 }
 
+// The extension of a filter's first pattern: "csv" of "text/csv (*.csv)".
+QString SuodattimenPaate(const QString& suodatin) {
+    const qsizetype alku = suodatin.indexOf(QStringLiteral("*."));
+    if (alku < 0) return {};
+    qsizetype loppu = alku + 2;
+    while (loppu < suodatin.size() && suodatin.at(loppu).isLetterOrNumber())
+        ++loppu;
+    return suodatin.mid(alku + 2, loppu - alku - 2);
+}
+
 } // namespace
 
 QString TekstitiedostoSuodatin() {
@@ -154,10 +164,37 @@ NauhaDialogit OletusDialogit() {
     d.tallennusPolku = [](QWidget* vanhempi, const QString& oletusNimi, const QString& suodatin) {
         return QFileDialog::getSaveFileName(vanhempi, QString(), oletusNimi, suodatin);
     };
+    d.vientiPolku = [](QWidget* vanhempi, const QString& oletusNimi, const QString& suodattimet,
+                       QString& valittu) {
+        QFileDialog dialogi(vanhempi);
+        dialogi.setAcceptMode(QFileDialog::AcceptSave);
+        dialogi.setNameFilters(suodattimet.split(QStringLiteral(";;")));
+        dialogi.selectNameFilter(valittu);
+        dialogi.selectFile(oletusNimi);
+        // The dialog adds the filter's extension to a bare name itself, so
+        // that it is the dialog that asks before a file of that name is replaced.
+        dialogi.setDefaultSuffix(SuodattimenPaate(valittu));
+        QObject::connect(&dialogi, &QFileDialog::filterSelected, &dialogi,
+                         [&dialogi](const QString& suodatin) {
+                             dialogi.setDefaultSuffix(SuodattimenPaate(suodatin));
+                         });
+        if (dialogi.exec() != QDialog::Accepted || dialogi.selectedFiles().isEmpty())
+            return QString();
+        valittu = dialogi.selectedNameFilter();
+        return dialogi.selectedFiles().constFirst();
+    };
     d.virhe = [](QWidget* vanhempi, const QString& otsikko, const QString& viesti) {
         QMessageBox::warning(vanhempi, otsikko, viesti);
     };
     return d;
+}
+
+bool KirjoitaTiedostoon(const QString& polku, const QByteArray& sisalto, QString& syy) {
+    // QFileInfo follows a symbolic link: what counts is the kind of its target.
+    const QFileInfo kohde(polku);
+    return kohde.exists() && !kohde.isFile() && !kohde.isDir()
+               ? TallennaErikoiseen(polku, sisalto, syy)
+               : TallennaTavalliseen(polku, sisalto, syy);
 }
 
 QByteArray NauhaTekstina(const Laskuri& laskuri, int yksikko) {
@@ -185,14 +222,8 @@ bool TallennaNauhaTiedostoon(QWidget* vanhempi, const Laskuri& laskuri, int yksi
                   TekstitiedostoSuodatin());
     if (polku.isEmpty()) return false;
 
-    const QByteArray sisalto = NauhaTekstina(laskuri, yksikko);
-    // QFileInfo follows a symbolic link: what counts is the kind of its target.
-    const QFileInfo kohde(polku);
     QString syy;
-    const bool onnistui = kohde.exists() && !kohde.isFile() && !kohde.isDir()
-                              ? TallennaErikoiseen(polku, sisalto, syy)
-                              : TallennaTavalliseen(polku, sisalto, syy);
-    if (!onnistui) {
+    if (!KirjoitaTiedostoon(polku, NauhaTekstina(laskuri, yksikko), syy)) {
         ilmoita(vanhempi, Kielimoduli::kTallennusVirheOtsikko(),
                 Kielimoduli::kTallennusVirhe().arg(QDir::toNativeSeparators(polku), syy));
         return false;

@@ -33,6 +33,9 @@ const std::vector<Avain>& KaikkiAvaimet() {
         {QT_TRID_NOOP("Kielimoduli.kMenuSulje"), "Close"},
         //% "Save Tape As…"
         {QT_TRID_NOOP("Kielimoduli.kMenuTallennaNauha"), "Save Tape As…"},
+        //: File menu: every shown unit's tape side by side as tab- or comma-separated values
+        //% "Export Tape…"
+        {QT_TRID_NOOP("Kielimoduli.kMenuVieNauha"), "Export Tape…"},
         //% "Page Setup…"
         {QT_TRID_NOOP("Kielimoduli.kMenuArkinMaarittely"), "Page Setup…"},
         //% "Print Tape…"
@@ -116,6 +119,8 @@ const std::vector<Avain>& KaikkiAvaimet() {
         {QT_TRID_NOOP("Kielimoduli.kSivunumero"), "- %1 -"},
         //% "Save Tape"
         {QT_TRID_NOOP("Kielimoduli.kTallennusVirheOtsikko"), "Save Tape"},
+        //% "Export Tape"
+        {QT_TRID_NOOP("Kielimoduli.kVientiVirheOtsikko"), "Export Tape"},
         //: %1 is the file, %2 the reason the system gives
         //% "The tape could not be saved to \"%1\": %2"
         {QT_TRID_NOOP("Kielimoduli.kTallennusVirhe"), "The tape could not be saved to \"%1\": %2"},
@@ -341,6 +346,12 @@ QString kTietojaKuvaus() {
 }
 QString kSivunumero() {
     return Teksti("Kielimoduli.kSivunumero");
+}
+QString kMenuVieNauha() {
+    return Teksti("Kielimoduli.kMenuVieNauha");
+}
+QString kVientiVirheOtsikko() {
+    return Teksti("Kielimoduli.kVientiVirheOtsikko");
 }
 QString kTallennusVirheOtsikko() {
     return Teksti("Kielimoduli.kTallennusVirheOtsikko");

@@ -21,6 +21,7 @@ QString kMenuArkisto();
 QString kMenuUusi();
 QString kMenuSulje();
 QString kMenuTallennaNauha();
+QString kMenuVieNauha();
 QString kMenuArkinMaarittely();
 QString kMenuTulostaNauha();
 QString kMenuLopetaOhjelma();
@@ -63,6 +64,8 @@ QString kSivunumero();
 // %1 the file and %2 the system's reason.
 QString kTallennusVirheOtsikko();
 QString kTallennusVirhe();
+// The title of the same report for an export.
+QString kVientiVirheOtsikko();
 // The reason given when no program reads the named pipe a tape is saved to.
 QString kTallennusEiLukijaa();
 

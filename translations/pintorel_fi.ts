@@ -19,6 +19,11 @@
         <source>Save Tape As…</source>
         <translation>Tallenna nauha nimellä…</translation>
     </message>
+    <message id="Kielimoduli.kMenuVieNauha">
+        <source>Export Tape…</source>
+        <extracomment>File menu: every shown unit&apos;s tape side by side as tab- or comma-separated values</extracomment>
+        <translation>Vie nauha…</translation>
+    </message>
     <message id="Kielimoduli.kMenuArkinMaarittely">
         <source>Page Setup…</source>
         <translation>Sivun asetukset…</translation>
@@ -170,6 +175,10 @@
     <message id="Kielimoduli.kTallennusVirheOtsikko">
         <source>Save Tape</source>
         <translation>Nauhan tallennus</translation>
+    </message>
+    <message id="Kielimoduli.kVientiVirheOtsikko">
+        <source>Export Tape</source>
+        <translation>Nauhan vienti</translation>
     </message>
     <message id="Kielimoduli.kTallennusVirhe">
         <source>The tape could not be saved to &quot;%1&quot;: %2</source>

@@ -63,8 +63,8 @@ TEST_F(KaannettyIkkunaTesti, FinnishMenusPanelMenuAndTapeHeader) {
     EXPECT_EQ(Tekstit(w->Valikot->actions()),
               QStringList({"&Tiedosto", "&Muokkaa", "&Näytä", "&Ikkuna", "&Ohje"}));
     EXPECT_EQ(ValikonTekstit(w, "FileMenu"),
-              QStringList({"Uusi", "Sulje", "-", "Tallenna nauha nimellä…", "-", "Sivun asetukset…",
-                           "Tulosta nauha…", "Lopeta"}));
+              QStringList({"Uusi", "Sulje", "-", "Tallenna nauha nimellä…", "Vie nauha…", "-",
+                           "Sivun asetukset…", "Tulosta nauha…", "Lopeta"}));
     EXPECT_EQ(ValikonTekstit(w, "EditMenu"),
               QStringList({"Kumoa", "-", "Leikkaa", "Kopioi", "Liitä", "Poista", "-",
                            "Valitse kaikki", "-", "Aseta väri"}));
