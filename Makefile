@@ -70,6 +70,7 @@ bench: build
 	  xvfb-run -a $(BUILD)/bench/startup_launcher 21 $(BUILD)/bench/bench_bare_window \
 	    $(BUILD)/bench/bench_bare_text_window $(BUILD)/app/pintorel; \
 	fi
+	@bench/batch_stream.sh $(BUILD)/app/pintorel
 
 # A Debian package of a Release build in its own tree, dependencies from
 # dpkg-shlibdeps; the .deb lands in build-release/.

@@ -9,6 +9,10 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "syotto.h"
+
+#include <string_view>
+
 namespace {
 
 struct QtValinta {
@@ -71,14 +75,58 @@ QString Virherivi(QString teksti) {
     return teksti;
 }
 
+// The surrogates ArgumenttiTekstiksi stands bytes for.
+constexpr char16_t TavunSijainen = 0xDC00;
+
+// An error line may quote what was typed: whatever in it could break the line
+// or steer the terminal is written as an escape.
 Komentorivi Virhe(const QString& teksti) {
     Komentorivi k;
     k.toiminto = Komentorivi::Toiminto::Virhe;
-    k.virhe = teksti;
+    k.virhe = QString::fromStdString(eraajo::Nakyvaksi(ArgumenttiTavuiksi(teksti)));
     return k;
 }
 
 } // namespace
+
+QString ArgumenttiTekstiksi(const char* tavut) {
+    const std::string_view t(tavut);
+    QString teksti;
+    teksti.reserve(static_cast<qsizetype>(t.size()));
+    for (std::size_t i = 0; i < t.size();) {
+        const Utf8Merkki m = LueUtf8(t, i);
+        if (m.pituus == 0) {
+            teksti +=
+                QChar(static_cast<char16_t>(TavunSijainen + static_cast<unsigned char>(t[i])));
+            ++i;
+            continue;
+        }
+        const char32_t koodi = m.koodi;
+        teksti += QString::fromUcs4(&koodi, 1);
+        i += m.pituus;
+    }
+    return teksti;
+}
+
+std::string ArgumenttiTavuiksi(const QString& teksti) {
+    std::string tavut;
+    qsizetype alku = 0;
+    const auto kirjoitaValiin = [&](qsizetype loppu) {
+        tavut += QStringView(teksti).mid(alku, loppu - alku).toUtf8().toStdString();
+    };
+    for (qsizetype i = 0; i < teksti.size(); ++i) {
+        const char16_t c = teksti[i].unicode();
+        // A lone low surrogate: one with no high surrogate before it.
+        const bool yksin = c >= TavunSijainen + 0x80 && c <= TavunSijainen + 0xFF &&
+                           (i == 0 || !teksti[i - 1].isHighSurrogate());
+        if (!yksin) continue;
+        kirjoitaValiin(i);
+        tavut += static_cast<char>(c - TavunSijainen);
+        alku = i + 1;
+    }
+    kirjoitaValiin(teksti.size());
+    return tavut;
+}
 
 Komentorivi JasennaKomentorivi(const QStringList& argumentit) {
     QCommandLineParser jasentaja;
@@ -121,10 +169,10 @@ Komentorivi JasennaKomentorivi(const QStringList& argumentit) {
     if (onEraajo) {
         k.toiminto = Komentorivi::Toiminto::Eraajo;
         if (!jasentaja.isSet(calc)) return Virhe(QStringLiteral("missing --calc KEYS"));
-        k.eraajo.nappaimet = jasentaja.value(calc).toStdString();
+        k.eraajo.nappaimet = ArgumenttiTavuiksi(jasentaja.value(calc));
         if (jasentaja.isSet(unit)) {
             const QString sana = jasentaja.value(unit);
-            const auto yksikko = eraajo::YksikkoSanasta(sana.toStdString());
+            const auto yksikko = eraajo::YksikkoSanasta(ArgumenttiTavuiksi(sana));
             if (!yksikko) return Virhe(QStringLiteral("unknown unit '%1'").arg(sana));
             k.eraajo.yksikko = *yksikko;
         }
@@ -133,7 +181,7 @@ Komentorivi JasennaKomentorivi(const QStringList& argumentit) {
             const QString nimi = jasentaja.value(locale);
             if (!TunnettuLokaali(nimi))
                 return Virhe(QStringLiteral("unknown locale '%1'").arg(nimi));
-            k.eraajo.lokaali = nimi.toStdString();
+            k.eraajo.lokaali = ArgumenttiTavuiksi(nimi);
         }
         k.eraajo.naytto = jasentaja.isSet(display);
         return k;

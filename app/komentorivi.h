@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 struct Komentorivi {
     enum class Toiminto { Ikkuna, Eraajo, OhjeenTulostus, VersionTulostus, Virhe };
     Toiminto toiminto = Toiminto::Ikkuna;
@@ -19,6 +21,13 @@ struct Komentorivi {
     // Why the command line was refused, as one line without the program name.
     QString virhe;
 };
+
+// An argument's bytes as text: UTF-8 as it stands, and each byte that is not
+// UTF-8 as the lone surrogate U+DC80..U+DCFF, so that nothing is lost on the
+// way through the parser and back.
+QString ArgumenttiTekstiksi(const char* tavut);
+// The bytes of an argument read by ArgumenttiTekstiksi, exactly as given.
+std::string ArgumenttiTavuiksi(const QString& teksti);
 
 // Parses the arguments, the program name first.
 Komentorivi JasennaKomentorivi(const QStringList& argumentit);

@@ -24,10 +24,22 @@
 
 namespace {
 
+// The batch mode's separator: its locale is fixed for the whole run, so it is
+// asked of Qt once rather than at each of the many numbers a key writes.
+std::string& EraajonErotin() {
+    static std::string erotin;
+    return erotin;
+}
+
+std::string LueEraajonErotin() {
+    return EraajonErotin();
+}
+
 int Eraajo(const eraajo::Asetukset& asetukset) {
     // The number format follows the named locale, or the user's as the window's does.
     if (asetukset.lokaali) QLocale::setDefault(QLocale(QString::fromStdString(*asetukset.lokaali)));
-    numeroteksti::AsetaErotinLahde(&LokaalinErotin);
+    EraajonErotin() = LokaalinErotin();
+    numeroteksti::AsetaErotinLahde(&LueEraajonErotin);
     return eraajo::Suorita(asetukset, stdin, stdout, stderr);
 }
 
@@ -35,7 +47,7 @@ int Ikkuna(const QStringList& qtArgumentit) {
     // QApplication keeps argc and argv for its whole life.
     std::vector<QByteArray> tavut;
     for (const QString& a : qtArgumentit)
-        tavut.push_back(a.toLocal8Bit());
+        tavut.push_back(QByteArray::fromStdString(ArgumenttiTavuiksi(a)));
     std::vector<char*> argv;
     for (QByteArray& t : tavut)
         argv.push_back(t.data());
@@ -63,7 +75,7 @@ int Ikkuna(const QStringList& qtArgumentit) {
 int main(int argc, char* argv[]) {
     QStringList argumentit;
     for (int i = 0; i < argc; ++i)
-        argumentit << QString::fromLocal8Bit(argv[i]);
+        argumentit << ArgumenttiTekstiksi(argv[i]);
     const Komentorivi komentorivi = JasennaKomentorivi(argumentit);
     switch (komentorivi.toiminto) {
     case Komentorivi::Toiminto::Virhe:

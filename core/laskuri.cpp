@@ -25,6 +25,7 @@ void Laskuri::AsetaKerroin(std::int64_t kerroin) {
 }
 
 void Laskuri::NaytaSyote() {
+    if (!paneelitKaytossa) return;
     const std::string teksti = kentta.Teksti();
     if (laadunValinta > 2) {
         for (auto& k : kankaat)
@@ -146,7 +147,9 @@ void Laskuri::Laske() {
     tulosTapahtuma.SetArvo(tulos, 2, senttimillikerroin);
     tulosTapahtuma.Status = TilaTulos;
     tapahtumat.push_back(std::move(tulosTapahtuma));
+    viimeinenTulos = tapahtumat.size() - 1;
 
+    if (!paneelitKaytossa) return;
     for (auto& k : kankaat)
         k.SyotaLuku(tulos, 2, senttimillikerroin);
     if (PaneelitMuuttuivat) PaneelitMuuttuivat();
@@ -163,6 +166,22 @@ void Laskuri::LuvutNauhoille() {
     // even when the new entries add no row yet.
     rivit.Paivita(tapahtumat);
     if (NauhatMuuttuivat) NauhatMuuttuivat();
+}
+
+void Laskuri::UnohdaRivit() {
+    // A calculation starts at the last result or after it (Laske), and a row
+    // not yet made reads its entry and the one before, both after that result.
+    // The front goes only once it is at least half the list, so that the
+    // entries moved down cost no more than those dropped.
+    constexpr std::size_t Vahintaan = 64;
+    std::size_t pois = 0;
+    if (viimeinenTulos >= Vahintaan && 2 * viimeinenTulos >= tapahtumat.size()) {
+        pois = viimeinenTulos;
+        tapahtumat.erase(tapahtumat.begin(),
+                         tapahtumat.begin() + static_cast<std::ptrdiff_t>(pois));
+        viimeinenTulos = 0;
+    }
+    rivit.Unohda(pois);
 }
 
 void Laskuri::ValitseLaatu(std::int64_t yksikko) {

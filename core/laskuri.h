@@ -32,6 +32,17 @@ public:
     // dropped and the unit's panel is marked active.
     void ValitseLaatu(std::int64_t yksikko);
 
+    // Forgets the tape rows, which the caller has written out, and the entries
+    // that no later calculation reads: those before the last result. The batch
+    // mode calls it after every key, so its memory does not grow with the keys;
+    // the window keeps everything for its tapes.
+    void UnohdaRivit();
+
+    // Whether the panels follow the keys. A batch run that prints only the
+    // tape turns them off: nobody reads them, and converting every key for five
+    // panels is most of a key's cost.
+    void AsetaPaneelitKaytossa(bool kaytossa) { paneelitKaytossa = kaytossa; }
+
     // Changes the unit typed numbers are read in, and nothing else.
     void AsetaLaatu(std::int64_t yksikko) {
         if (yksikko >= 0 && yksikko <= 4) laadunValinta = yksikko;
@@ -83,4 +94,8 @@ private:
     std::array<NayttoArvo, 5> kankaat;
     std::int64_t laadunValinta = 0;
     std::int64_t senttimillikerroin = 10;
+    // Index of the last result in the entry list; 0 before the first, when a
+    // calculation reaches back to the first entry.
+    std::size_t viimeinenTulos = 0;
+    bool paneelitKaytossa = true;
 };

@@ -49,9 +49,10 @@ PicaKentat LuePica(std::string_view teksti) {
 } // namespace
 
 std::string palautaSeparaattori() {
-    // The second character of "1.1" or "1,1": everything between the two ones.
-    const std::string teksti = numeroteksti::LokaaliTeksti(1.1);
-    return teksti.size() > 2 ? teksti.substr(1, teksti.size() - 2) : std::string(".");
+    // What stands between the ones of the locale text of 1.1, which is the
+    // separator itself; without one the text is "11" and "." is meant.
+    std::string erotin = numeroteksti::Erotin();
+    return erotin.empty() ? std::string(".") : erotin;
 }
 
 std::string LoppupilkkuPois(std::string teksti) {

@@ -48,6 +48,11 @@ void NauhaRivit::Paivita(const std::vector<TapahtumaLuokka>& tapahtumat) {
     }
 }
 
+void NauhaRivit::Unohda(std::size_t poistetut) {
+    rivit.clear();
+    kasitellyt -= poistetut;
+}
+
 std::string NauhaRivit::OperaattoriTeksti(std::size_t rivi) const {
     return NauhaSymboli(rivit[rivi].merkki);
 }

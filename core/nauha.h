@@ -15,6 +15,9 @@ class NauhaRivit {
 public:
     // Brings the index up to date with entries appended since the last call.
     void Paivita(const std::vector<TapahtumaLuokka>& tapahtumat);
+    // Forgets every row, once the rows are written out and `poistetut` entries
+    // are gone from the front of the list; later rows count from the rest.
+    void Unohda(std::size_t poistetut);
 
     std::size_t Koko() const { return rivit.size(); }
     // The operator code of a row (MerkkiPlus, ...), or EiMerkkia for none.

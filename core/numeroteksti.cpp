@@ -36,13 +36,29 @@ std::string Erotin() {
     return erotinLahde();
 }
 
-std::string KiinteaTeksti(double x, int desimaalit) {
-    std::string puskuri(400, '\0');
-    auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), x,
-                                        std::chars_format::fixed, desimaalit);
+namespace {
+
+// Room for the fixed text of any double: 309 whole digits, the point and the
+// fraction digits a pattern asks for.
+constexpr std::size_t KiinteanTila = 400;
+
+// The fixed text of `x` into `puskuri`, "0" when it does not fit.
+std::string_view Kiintea(double x, int desimaalit, std::array<char, KiinteanTila>& puskuri) {
+    const auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), x,
+                                              std::chars_format::fixed, desimaalit);
     if (virhe != std::errc()) return "0";
-    puskuri.resize(static_cast<std::size_t>(loppu - puskuri.data()));
-    return puskuri;
+    return {puskuri.data(), static_cast<std::size_t>(loppu - puskuri.data())};
+}
+
+bool PelkkiaNollia(std::string_view t) {
+    return t.find_first_not_of('0') == std::string_view::npos;
+}
+
+} // namespace
+
+std::string KiinteaTeksti(double x, int desimaalit) {
+    std::array<char, KiinteanTila> puskuri;
+    return std::string(Kiintea(x, desimaalit, puskuri));
 }
 
 std::string TarkkaTeksti(double x, std::string_view erotin) {
@@ -65,23 +81,27 @@ std::string Kuvio(double x, std::string_view kuvio) {
     const std::string_view osaKuvio =
         piste == std::string_view::npos ? std::string_view() : kuvio.substr(piste + 1);
 
-    const std::string kiintea = KiinteaTeksti(std::fabs(x), static_cast<int>(osaKuvio.size()));
+    std::array<char, KiinteanTila> puskuri;
+    const std::string_view kiintea =
+        Kiintea(std::fabs(x), static_cast<int>(osaKuvio.size()), puskuri);
     const auto kiinteaPiste = kiintea.find('.');
-    std::string kokonaiset = kiintea.substr(0, kiinteaPiste);
-    std::string osat = kiinteaPiste == std::string::npos ? "" : kiintea.substr(kiinteaPiste + 1);
+    std::string_view kokonaiset = kiintea.substr(0, kiinteaPiste);
+    std::string_view osat = kiinteaPiste == std::string_view::npos
+                                ? std::string_view()
+                                : kiintea.substr(kiinteaPiste + 1);
 
     // "#" places drop trailing zeros; "0" places always write their digit.
     std::size_t pidetaan = 0;
     for (std::size_t i = 0; i < osat.size(); ++i)
         if (osat[i] != '0' || (i < osaKuvio.size() && osaKuvio[i] == '0')) pidetaan = i + 1;
-    osat.resize(pidetaan);
+    osat = osat.substr(0, pidetaan);
 
-    const bool nolla = kokonaiset.find_first_not_of('0') == std::string::npos &&
-                       osat.find_first_not_of('0') == std::string::npos;
-    const bool kokonaisNolla = kokonaiset.find_first_not_of('0') == std::string::npos;
-    if (kokonaisNolla && kokonaisKuvio.find('0') == std::string_view::npos) kokonaiset.clear();
+    const bool kokonaisNolla = PelkkiaNollia(kokonaiset);
+    const bool nolla = kokonaisNolla && PelkkiaNollia(osat);
+    if (kokonaisNolla && kokonaisKuvio.find('0') == std::string_view::npos) kokonaiset = {};
 
     std::string tulos;
+    tulos.reserve(kokonaiset.size() + osat.size() + 4);
     if (x < 0 && !nolla) tulos += '-';
     tulos += kokonaiset;
     if (piste != std::string_view::npos) tulos += Erotin();
@@ -101,36 +121,58 @@ std::string LokaaliTeksti(double x) {
         if (const auto p = tulos.find('.'); p != std::string::npos) tulos.replace(p, 1, Erotin());
         return tulos;
     }
-    // 15 significant digits as d.dddddddddddddde±X, then written out in full.
-    auto [loppu, virhe] = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), itseisarvo,
-                                        std::chars_format::scientific, 14);
-    if (virhe != std::errc()) return "0";
-    const std::string_view tiede(puskuri.data(), static_cast<std::size_t>(loppu - puskuri.data()));
-    const auto e = tiede.find('e');
-    std::string numerot;
-    for (char c : tiede.substr(0, e))
-        if (OnNumero(c)) numerot += c;
+    // 15 significant digits, then written out in full. Any decimal of at most
+    // 15 significant digits comes back unchanged from the normal double nearest
+    // to it when rounded to 15 digits; so when the shortest digits that read
+    // back as this double are no more than 15, they are the 15-digit rounding,
+    // and the slower rounding to a precision is needed only for the rest (and
+    // for subnormal values, which carry fewer digits).
+    std::array<char, 17> numerot{};
+    std::size_t n = 0;
     int eksponentti = 0;
-    std::from_chars(tiede.data() + e + 1 + (tiede[e + 1] == '+' ? 1 : 0),
-                    tiede.data() + tiede.size(), eksponentti);
-
-    std::string kokonaiset;
-    std::string osat;
-    if (eksponentti >= 0) {
-        const auto n = static_cast<std::size_t>(eksponentti) + 1;
-        kokonaiset = numerot.substr(0, std::min(n, numerot.size()));
-        if (n > numerot.size()) kokonaiset.append(n - numerot.size(), '0');
-        if (n < numerot.size()) osat = numerot.substr(n);
-    } else {
-        kokonaiset = "0";
-        osat = std::string(static_cast<std::size_t>(-eksponentti - 1), '0') + numerot;
+    const auto tieteellisena = [&](auto... tarkkuus) {
+        const auto [loppu, virhe] =
+            std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), itseisarvo,
+                          std::chars_format::scientific, tarkkuus...);
+        if (virhe != std::errc()) return false;
+        // d.ddde±X: the digits, then the exponent.
+        const std::string_view tiede(puskuri.data(),
+                                     static_cast<std::size_t>(loppu - puskuri.data()));
+        const auto e = tiede.find('e');
+        n = 0;
+        for (char c : tiede.substr(0, e))
+            if (OnNumero(c) && n < numerot.size()) numerot[n++] = c;
+        std::from_chars(tiede.data() + e + 1 + (tiede[e + 1] == '+' ? 1 : 0),
+                        tiede.data() + tiede.size(), eksponentti);
+        return true;
+    };
+    const bool normaali = itseisarvo >= std::numeric_limits<double>::min();
+    if (!normaali || !tieteellisena() || n > 15) {
+        if (!tieteellisena(14)) return "0";
     }
-    while (!osat.empty() && osat.back() == '0')
-        osat.pop_back();
+    // The fraction's trailing zeros go; the first digit of a nonzero value is not 0.
+    while (n > 1 && numerot[n - 1] == '0')
+        --n;
+    const std::string_view merkitsevat(numerot.data(), n);
 
-    std::string tulos = x < 0 ? "-" : "";
-    tulos += kokonaiset;
-    if (!osat.empty()) tulos += Erotin() + osat;
+    std::string tulos;
+    tulos.reserve(32);
+    if (x < 0) tulos += '-';
+    if (eksponentti >= 0) {
+        const auto kokonaiset = static_cast<std::size_t>(eksponentti) + 1;
+        tulos += merkitsevat.substr(0, kokonaiset);
+        // Rounding to 15 digits can carry into a sixteenth whole place.
+        if (kokonaiset > n) tulos.append(kokonaiset - n, '0');
+        if (n > kokonaiset) {
+            tulos += Erotin();
+            tulos += merkitsevat.substr(kokonaiset);
+        }
+    } else {
+        tulos += '0';
+        tulos += Erotin();
+        tulos.append(static_cast<std::size_t>(-eksponentti - 1), '0');
+        tulos += merkitsevat;
+    }
     return tulos;
 }
 

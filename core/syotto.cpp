@@ -29,13 +29,21 @@ std::string IlmanViimeista(const std::string& teksti) {
 
 const std::string Tuuma(1, fraktaalituumat::TuumaMerkki);
 
-// One UTF-8 sequence at `i`: its code point and length, or a length of 0 when
-// the byte there begins no valid sequence (overlong forms and surrogates
-// included).
-struct Utf8Merkki {
-    char32_t koodi = 0;
-    std::size_t pituus = 0;
-};
+bool OnOperaattori(char c) {
+    for (auto s : OperaattoriMerkit)
+        if (s.front() == c) return true;
+    return false;
+}
+
+// The first `n` characters of clean UTF-8 text.
+std::string_view Alku(std::string_view t, std::size_t n) {
+    std::size_t i = 0;
+    for (; i < t.size() && n > 0; --n)
+        i += LueUtf8(t, i).pituus;
+    return t.substr(0, i);
+}
+
+} // namespace
 
 Utf8Merkki LueUtf8(std::string_view t, std::size_t i) {
     const auto tavu = [&t](std::size_t j) { return static_cast<unsigned char>(t[j]); };
@@ -67,22 +75,6 @@ Utf8Merkki LueUtf8(std::string_view t, std::size_t i) {
     if (koodi < pienin || koodi > 0x10FFFF || (koodi >= 0xD800 && koodi <= 0xDFFF)) return {};
     return {koodi, n};
 }
-
-bool OnOperaattori(char c) {
-    for (auto s : OperaattoriMerkit)
-        if (s.front() == c) return true;
-    return false;
-}
-
-// The first `n` characters of clean UTF-8 text.
-std::string_view Alku(std::string_view t, std::size_t n) {
-    std::size_t i = 0;
-    for (; i < t.size() && n > 0; --n)
-        i += LueUtf8(t, i).pituus;
-    return t.substr(0, i);
-}
-
-} // namespace
 
 bool SallittuMerkki(char32_t c) {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
@@ -188,9 +180,9 @@ bool Syottosaannot::TextField1_KeyDown(const Nappain& n) {
     // all. Return and Backspace are keys, whatever character they carry.
     if (!laskee && n.koodi != KoodiBackspace && PuhdistaSyote(n.merkki) != n.merkki) return true;
 
-    // The separator as the text field's key handling finds it: from the locale text of 1.2.
-    const std::string lokaali = numeroteksti::LokaaliTeksti(1.2);
-    const std::string erotin = lokaali.size() > 2 ? lokaali.substr(1, lokaali.size() - 2) : ".";
+    // The separator as the text field's key handling finds it: what stands
+    // between the digits of the locale text of 1.2.
+    const std::string erotin = Muunnokseet::palautaSeparaattori();
     SyottoKentta& kentta = laskuri.Kentta();
 
     if (n.koodi == KoodiClear) kentta.AsetaTeksti("");

@@ -30,6 +30,15 @@ inline constexpr int KoodiClear = 63289;
 // operator at once and empties the field.
 inline constexpr std::size_t SyotteenPituusraja = 1000;
 
+// One UTF-8 sequence at `i`: its code point and length, or a length of 0 when
+// the bytes there begin no valid sequence (overlong forms and surrogates
+// included) or it runs past the end of `teksti`.
+struct Utf8Merkki {
+    char32_t koodi = 0;
+    std::size_t pituus = 0;
+};
+Utf8Merkki LueUtf8(std::string_view teksti, std::size_t i);
+
 // Whether the text field may hold the character. It never holds a control
 // character (C0, DEL, C1), a bidirectional embedding, override, isolate or
 // mark, or a line or paragraph separator: each would end up in a tape cell,

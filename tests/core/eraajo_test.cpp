@@ -94,6 +94,19 @@ const NappainRivi Nappainrivit[] = {
     {"PelkkaAlkusulje", "{", "", "pintorel: unclosed '{' in keys"},
     {"TuntematonYksikko", "5{furlong}3", "", "pintorel: unknown unit 'furlong' in keys"},
     {"ValilyontiYksikkosanassa", "1+{mm }2", "", "pintorel: unknown unit 'mm ' in keys"},
+    // What the keys quote in an error cannot break the line or steer the terminal.
+    {"OhjausmerkkiYksikkosanassa", "1{\x1b[2J\n}", "",
+     "pintorel: unknown unit '\\x1b[2J\\x0a' in keys"},
+    {"PitkaYksikkosanaLyhennetaan", "{abcdefghijklmnopqrstuvwxyz0123456789}", "",
+     "pintorel: unknown unit 'abcdefghijklmnopqrstuvwxyz012345...' in keys"},
+    // Keys that are not UTF-8, with the place of the first byte that is not.
+    {"YksinainenAlkutavu", "{pica}1\xC3", "", "pintorel: invalid UTF-8 in keys at byte 8"},
+    {"YksinainenJatkotavu", "1\x80+2=", "", "pintorel: invalid UTF-8 in keys at byte 2"},
+    {"KatkennutJono", "1\xE2\x82+2=", "", "pintorel: invalid UTF-8 in keys at byte 2"},
+    {"YlipitkaMuoto", "1\xC0\xAF", "", "pintorel: invalid UTF-8 in keys at byte 2"},
+    {"Sijaismerkki", "\xED\xA0\x80", "", "pintorel: invalid UTF-8 in keys at byte 1"},
+    {"YliUnicodenRajan", "\xF4\x90\x80\x80", "", "pintorel: invalid UTF-8 in keys at byte 1"},
+    {"VirheellinenYksikkosanassa", "{p\xFFica}", "", "pintorel: invalid UTF-8 in keys at byte 3"},
 };
 
 class EraajoNappaimetTesti : public testing::TestWithParam<NappainRivi> {};
@@ -138,15 +151,24 @@ struct Rikki {
     }
 };
 
+// A full disk ends the run at the first piece it refuses, with one line.
 TEST(Suorita, KirjoitusvirheOnTilaYksi) {
-    Rikki taysi("/dev/full", "w");
-    ASSERT_NE(taysi.f, nullptr);
-    Tiedosto virheet;
-    eraajo::Asetukset a;
-    a.nappaimet = "5+3=";
-    EXPECT_EQ(eraajo::Suorita(a, stdin, taysi.f, virheet.f), 1);
-    const std::string viesti = virheet.Sisalto();
-    EXPECT_EQ(viesti, "pintorel: cannot write standard output: No space left on device\n");
+    std::string paljon;
+    while (paljon.size() < 3 * eraajo::PalanKoko)
+        paljon += "12.5+3*2-1/4=";
+    for (const std::string& nappaimet : {std::string("5+3="), paljon}) {
+        Rikki taysi("/dev/full", "w");
+        ASSERT_NE(taysi.f, nullptr);
+        Tiedosto sisaan;
+        std::fputs(nappaimet.c_str(), sisaan.f);
+        std::rewind(sisaan.f);
+        Tiedosto virheet;
+        eraajo::Asetukset a;
+        a.nappaimet = "-";
+        EXPECT_EQ(eraajo::Suorita(a, sisaan.f, taysi.f, virheet.f), 1);
+        EXPECT_EQ(virheet.Sisalto(),
+                  "pintorel: cannot write standard output: No space left on device\n");
+    }
 }
 
 TEST(Suorita, LukuvirheOnTilaYksi) {
@@ -173,6 +195,29 @@ TEST(Suorita, NappaimetSyotteestaJaTulosUlos) {
     EXPECT_EQ(eraajo::Suorita(a, sisaan.f, ulos.f, virheet.f), 0);
     EXPECT_EQ(ulos.Sisalto(), "12.5\t317.5\t900\t75p0\t12\"1/2\n");
     EXPECT_EQ(virheet.Sisalto(), "");
+}
+
+// Keys of several pieces: the output of each piece is out before the next
+// is read, so an error in a later piece leaves the rows before it written.
+TEST(Suorita, VirheMyohemmassaPalassa) {
+    std::string istunnot;
+    while (istunnot.size() < eraajo::PalanKoko + 100)
+        istunnot += "1+2=\n";
+    Tiedosto sisaan;
+    std::fputs((istunnot + "{furlong}").c_str(), sisaan.f);
+    std::rewind(sisaan.f);
+    Tiedosto ulos;
+    Tiedosto virheet;
+    eraajo::Asetukset a;
+    a.nappaimet = "-";
+    EXPECT_EQ(eraajo::Suorita(a, sisaan.f, ulos.f, virheet.f), 2);
+    EXPECT_EQ(virheet.Sisalto(), "pintorel: unknown unit 'furlong' in keys\n");
+    const std::string kirjoitettu = ulos.Sisalto();
+    const std::string kaikki = Aja(istunnot).ulos;
+    EXPECT_GT(kirjoitettu.size(), Otsikko.size());
+    EXPECT_LT(kirjoitettu.size(), kaikki.size());
+    EXPECT_EQ(kaikki.compare(0, kirjoitettu.size(), kirjoitettu), 0);
+    EXPECT_EQ(kirjoitettu.back(), '\n');
 }
 
 TEST(Eraajo, YksikkosanatIlmanKirjainkokoa) {
@@ -208,6 +253,111 @@ TEST(Eraajo, OhjausmerkitEivatPaadyNauhaan) {
 TEST(Eraajo, SyotteenPituusraja) {
     const std::string viisi = std::string(SyotteenPituusraja - 1, '0') + "5";
     EXPECT_EQ(Aja(viisi + "999+1=", true).ulos, Aja("5+1=", true).ulos);
+}
+
+TEST(Eraajo, VirheriviEiKuljetaOhjausmerkkeja) {
+    const std::pair<std::string, std::string> tekstit[] = {
+        {"furlong", "furlong"},         {"a\\b \u00E9", "a\\b \u00E9"},
+        {"\x1b[31m", "\\x1b[31m"},      {std::string("a\0b", 3), "a\\x00b"},
+        {"\x7F\u0085", "\\x7f\\u0085"}, {"\u202Eabc\u2066", "\\u202eabc\\u2066"},
+        {"\xFF\xC3", "\\xff\\xc3"},
+    };
+    for (const auto& [teksti, nakyva] : tekstit)
+        EXPECT_EQ(eraajo::Nakyvaksi(teksti), nakyva) << teksti;
+}
+
+// Keys fed in pieces give what the keys in one piece give, wherever a
+// character, a CR LF pair or a unit word is split.
+struct PalaRivi {
+    const char* nimi;
+    const char* nappaimet;
+    bool naytto;
+};
+
+const PalaRivi Palarivit[] = {
+    {"Yksikot", "{pica}3.6*2={frac}1.3.8+{MM}5={pt}72/2=", false},
+    {"PaneelitLopuksi", "{pica}3.6*2={frac}1.3.8", true},
+    {"CrLfJaCr", "5+3\r\n\r\n2*\r\n4\r", false},
+    {"AskelpalautinJaClear",
+     "56\b+3=\b9\xEF\x9C\xB9"
+     "7==",
+     false},
+    {"MonitavuisetMerkit", "{pica}1\u00E92\u202E3=", false},
+    {"ToistoJaKetju", "2*3===+1=/2=", false},
+    {"VirheLopussa", "5+3={furlong}", false},
+    {"SulkeLopussaAuki", "5+3={pic", false},
+    {"KatkennutMerkkiLopussa", "5+3=\xE2\x82", false},
+    {"VirheellinenMerkkiKesken", "5+\xE2\x82+3=", false},
+};
+
+class EraajoPalatTesti : public testing::TestWithParam<PalaRivi> {};
+TEST_P(EraajoPalatTesti, SamaKuinYhtena) {
+    const PalaRivi& r = GetParam();
+    const Tulos kokonaan = Aja(r.nappaimet, r.naytto);
+    const std::string_view nappaimet = r.nappaimet;
+    for (std::size_t koko : {1, 2, 3, 5}) {
+        eraajo::Asetukset a;
+        a.naytto = r.naytto;
+        eraajo::Ajo ajo(a);
+        std::string tuloste;
+        bool onnistui = true;
+        for (std::size_t i = 0; onnistui && i < nappaimet.size(); i += koko)
+            onnistui = ajo.Syota(nappaimet.substr(i, koko), tuloste);
+        onnistui = onnistui && ajo.Lopeta(tuloste);
+        EXPECT_EQ(onnistui ? 0 : 2, kokonaan.tila) << koko;
+        EXPECT_EQ(ajo.Virhe(), kokonaan.virheet) << koko;
+        if (onnistui) {
+            EXPECT_EQ(tuloste, kokonaan.ulos) << koko;
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Rivit, EraajoPalatTesti, testing::ValuesIn(Palarivit),
+                         [](const auto& tieto) { return std::string(tieto.param.nimi); });
+
+// The tape of the keys as an engine that forgets nothing makes it, the way
+// the window's does.
+std::string MuistavaNauha(std::string_view nappaimet) {
+    MuistiKentta kentta;
+    Laskuri laskuri(kentta);
+    NappaimistoTila nappaimisto;
+    Syottosaannot saannot(laskuri, nappaimisto);
+    for (char c : nappaimet) {
+        const Nappain n{std::string(1, c), static_cast<unsigned char>(c)};
+        if (!saannot.TextField1_KeyDown(n)) kentta.AsetaTeksti(KenttaSoveltaa(kentta.Teksti(), n));
+    }
+    std::string nauha = Otsikko;
+    for (std::size_t r = 0; r < laskuri.Rivit().Koko(); ++r)
+        nauha += taulukko::Rivi(laskuri, r, taulukko::KaikkiSarakkeet, taulukko::Muoto::Sarkain);
+    return nauha;
+}
+
+// Long sessions, so the batch run forgets entries many times over: a result
+// repeated, taken on as a left operand and followed by a new calculation
+// reads the same as with every entry kept.
+TEST(Eraajo, UnohtavaAjoKuinMuistava) {
+    const char* istunnot[] = {"12.5+3*2-1/4=", "2*3=+1==/4=", "1=", "7-2*=3=+", "5+=="};
+    for (const char* istunto : istunnot) {
+        std::string nappaimet;
+        for (int i = 0; i < 300; ++i)
+            nappaimet += istunto;
+        EXPECT_EQ(Aja(nappaimet).ulos, MuistavaNauha(nappaimet)) << istunto;
+    }
+}
+
+// What the batch mode's engine holds stays small however many keys it runs.
+TEST(Eraajo, MuistiEiKasva) {
+    MuistiKentta kentta;
+    Laskuri laskuri(kentta);
+    std::size_t enintaan = 0;
+    for (int i = 0; i < 5000; ++i) {
+        for (const char* teksti : {"12.5+", "3*", "2-", "1/", "4="}) {
+            kentta.AsetaTeksti(teksti);
+            laskuri.UnohdaRivit();
+            EXPECT_EQ(laskuri.Rivit().Koko(), 0u);
+        }
+        enintaan = std::max(enintaan, laskuri.Tapahtumat().size());
+    }
+    EXPECT_LT(enintaan, 200u);
 }
 
 } // namespace

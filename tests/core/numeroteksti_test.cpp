@@ -77,6 +77,7 @@ const LokaaliRivi Lokaalit[] = {
     {"Kolmasosa", 1.0 / 3, "0.333333333333333"},
     {"KaksiKolmasosaaPyoristyy", 2.0 / 3, "0.666666666666667"},
     {"SummanHanta", 0.1 + 0.2, "0.3"},
+    {"LyhinKuusitoistaNumeroa", 0.1 + 0.7, "0.8"},
     {"TuumaPisteina", 72.0000000015874, "72.0000000015874"},
     {"PieniIlmanEksponenttia", 0.00001, "0.00001"},
     {"HyvinPieni", 1e-7, "0.0000001"},
@@ -96,6 +97,13 @@ TEST_P(LokaaliTekstiTesti, Kirjoittaa) {
     EXPECT_EQ(numeroteksti::LokaaliTeksti(R().arvo), L(R().teksti));
 }
 ERO_TAULUKKO(LokaaliTekstiTesti, Lokaalit);
+
+// A subnormal value carries fewer digits than 15, so its shortest text is not
+// its 15-digit rounding.
+TEST(LokaaliTeksti, AlinormaaliViiteentoistaNumeroon) {
+    EXPECT_EQ(numeroteksti::LokaaliTeksti(5e-324),
+              "0." + std::string(323, '0') + "494065645841247");
+}
 
 TEST(KokonaislukuTeksti, NumerotIlmanErotinta) {
     testiapu::ErotinKiinni pilkku(",");

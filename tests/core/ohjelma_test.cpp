@@ -59,8 +59,10 @@ Ajo Suorita(const QStringList& argumentit, const QByteArray& syote = {},
     muuttujat.insert(QStringLiteral("XDG_CONFIG_HOME"), koti.path());
     QProcess prosessi;
     prosessi.setProcessEnvironment(muuttujat);
+    prosessi.setProgram(QStringLiteral(PINTOREL_OHJELMA));
+    prosessi.setArguments(argumentit);
     if (valmistele) valmistele(prosessi);
-    prosessi.start(QStringLiteral(PINTOREL_OHJELMA), argumentit);
+    prosessi.start();
     Ajo ajo;
     if (!prosessi.waitForStarted(10000)) return ajo;
     prosessi.write(syote);
@@ -80,10 +82,57 @@ const std::string KahdeksanTuumaa = Otsikko + "\t5\t127\t360\t30p0\t5\"\n"
                                               "=\t8\t203.2\t576\t48p0\t8\"\n"
                                               "\t\t\t\t\t\n";
 
+const std::string Kokeile = "Try 'pintorel --help' for more information.\n";
+
 TEST(Ohjelma, NappaimetSyotteesta) {
     const Ajo ajo = Suorita({"--calc", "-"}, "5+3\n");
     EXPECT_EQ(ajo.tila, 0);
     EXPECT_EQ(ajo.ulos, KahdeksanTuumaa);
+}
+
+// Keys of many pieces from standard input: every calculation of the session
+// prints the same rows, wherever a piece ends.
+TEST(Ohjelma, PitkaSyotePaloina) {
+    const QByteArray istunto = "12.5+3*2-1/4=";
+    const int kertaa = 20000;
+    const Ajo yksi = Suorita({"--calc", QString::fromLatin1(istunto)});
+    ASSERT_EQ(yksi.tila, 0);
+    const std::string rivit = yksi.ulos.substr(Otsikko.size());
+    std::string odotettu = Otsikko;
+    for (int i = 0; i < kertaa; ++i)
+        odotettu += rivit;
+    const Ajo ajo = Suorita({"--calc", "-"}, istunto.repeated(kertaa));
+    EXPECT_EQ(ajo.tila, 0);
+    EXPECT_EQ(ajo.virheet, "");
+    EXPECT_TRUE(ajo.ulos == odotettu) << ajo.ulos.size() << " bytes, not " << odotettu.size();
+}
+
+// Keys that are not UTF-8 are refused whether they come from standard input
+// or as bytes on the command line; so are such bytes in an option, and the
+// error line shows them escaped.
+TEST(Ohjelma, EiUtf8Nappaimissa) {
+    const Ajo syotteesta = Suorita({"--calc", "-"}, "5+3=\n{pica}1\xC3");
+    EXPECT_EQ(syotteesta.tila, 2);
+    EXPECT_EQ(syotteesta.ulos, "");
+    EXPECT_EQ(syotteesta.virheet, "pintorel: invalid UTF-8 in keys at byte 13\n");
+
+    // The shell passes the bytes as they are, where QProcess would encode text.
+    const auto tavuina = [](const char* komento) {
+        return [komento](QProcess& p) {
+            p.setArguments({"-c", QString::fromLatin1(komento), p.program()});
+            p.setProgram(QStringLiteral("/bin/sh"));
+        };
+    };
+    const Ajo argumentista =
+        Suorita({}, {}, tavuina(R"sh(exec "$0" --calc "$(printf '1+\377=')")sh"));
+    EXPECT_EQ(argumentista.tila, 2);
+    EXPECT_EQ(argumentista.ulos, "");
+    EXPECT_EQ(argumentista.virheet, "pintorel: invalid UTF-8 in keys at byte 3\n");
+
+    const Ajo valinnassa =
+        Suorita({}, {}, tavuina(R"sh(exec "$0" "$(printf -- '--x\303\033')")sh"));
+    EXPECT_EQ(valinnassa.tila, 2);
+    EXPECT_EQ(valinnassa.virheet, "pintorel: unknown option '--x\\xc3\\x1b'\n" + Kokeile);
 }
 
 TEST(Ohjelma, TaysiTulosteOnVirhe) {
@@ -105,7 +154,6 @@ TEST(Ohjelma, KansioSyotteenaOnVirhe) {
     EXPECT_EQ(ajo.virheet, "pintorel: cannot read standard input: Is a directory\n");
 }
 
-const std::string Kokeile = "Try 'pintorel --help' for more information.\n";
 const std::string MmPaneelit = ".6299\t16\t45.3543\t3p9.3543\t\"81/128\n";
 const std::string PuolitoistaPilkulla = "1,5\t38,1\t108\t9p0\t1\"1/2\n";
 
@@ -242,6 +290,37 @@ const KomentoriviRivi Komentorivit[] = {
      "pintorel: unknown unit 'furlong' in keys\n"},
     {"TyhjatAaltosulkeet", {"--calc", "1{}"}, 2, "", false, "pintorel: unknown unit '' in keys\n"},
     {"SulkematonAaltosulje", {"--calc", "1+{mm"}, 2, "", false, "pintorel: unclosed '{' in keys\n"},
+    // An error line quotes what was typed with its control characters escaped.
+    {"OhjausmerkkiValinnassa",
+     {"--calc", "1", "--x\x1b]0;nimi\x07"},
+     2,
+     "",
+     false,
+     "pintorel: unknown option '--x\\x1b]0;nimi\\x07'\n" + Kokeile},
+    {"OhjausmerkkiYksikossa",
+     {"--unit", "mm\n", "--calc", "1"},
+     2,
+     "",
+     false,
+     "pintorel: unknown unit 'mm\\x0a'\n" + Kokeile},
+    {"OhjausmerkkiLokaalissa",
+     {"--locale", "fi\u202E", "--calc", "1"},
+     2,
+     "",
+     false,
+     "pintorel: unknown locale 'fi\\u202e'\n" + Kokeile},
+    {"OhjausmerkkiArgumentissa",
+     {"--calc", "1", "\x1b[2J"},
+     2,
+     "",
+     false,
+     "pintorel: unexpected argument '\\x1b[2J'\n" + Kokeile},
+    {"OhjausmerkkiAaltosulkeissa",
+     {"--calc", "1{\x1b[2J}"},
+     2,
+     "",
+     false,
+     "pintorel: unknown unit '\\x1b[2J' in keys\n"},
 };
 
 [[maybe_unused]] std::ostream& operator<<(std::ostream& os, const KomentoriviRivi& r) {
