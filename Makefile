@@ -25,7 +25,7 @@ TEST_PACKAGES := libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth popp
                  libxcb1-dev desktop-file-utils appstream groff-base $(PACKAGE_PACKAGES)
 PACKAGES = $(RUN_PACKAGES) $(if $(filter ON,$(TESTING)),$(TEST_PACKAGES))
 
-.PHONY: all deps configure build run test bench package check-format clean
+.PHONY: all deps configure build run test bench package check-format fuzz soak clean
 
 all: build
 
@@ -86,5 +86,16 @@ check-format: PACKAGES = clang-format git
 check-format: deps
 	@tools/check-format.sh
 
+# libFuzzer targets (fuzz/) built by clang with ASan and UBSan in their own
+# tree, each run FUZZ_RUNS times from its seed corpus; clang and its runtime
+# are installed only here.
+FUZZ_RUNS ?= 1000000
+FUZZ_TARGETS ?=
+fuzz: PACKAGES = make cmake clang libclang-rt-14-dev
+fuzz: deps
+	@cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	fuzz/aja.sh build-fuzz $(FUZZ_RUNS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf build build-sanitize build-release
+	rm -rf build build-sanitize build-release build-fuzz build-soak
