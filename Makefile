@@ -97,5 +97,20 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS)
 	fuzz/aja.sh build-fuzz $(FUZZ_RUNS) $(FUZZ_TARGETS)
 
+# A real window under Xvfb driven with random keys, clicks, menus and pastes
+# for SOAK_SECONDS, checked by the program's own self-check: a Debug build
+# with ASan, UBSan and PINTOREL_SOAK in build-soak. Logs, verdicts and the
+# resident-memory samples land in build-soak/soak/.
+SOAK_SECONDS ?= 600
+SOAK_SEED ?=
+soak: PACKAGES = $(RUN_PACKAGES) xvfb xdotool xclip python3
+soak: deps
+	@cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=Debug -DPINTOREL_SANITIZE=ON -DPINTOREL_SOAK=ON \
+	  -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build build-soak -j $(JOBS) --target pintorel
+	@rm -rf build-soak/soak
+	tools/soak/soak.py build-soak/app/pintorel --seconds $(SOAK_SECONDS) --out build-soak/soak \
+	  $(if $(SOAK_SEED),--seed $(SOAK_SEED))
+
 clean:
 	rm -rf build build-sanitize build-release build-fuzz build-soak
