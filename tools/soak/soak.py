@@ -46,8 +46,10 @@ LIITOKSET = [
     "\u2067x\u2069", "\x00\x01\x7f", "\u0085\u009b9", "٣٤٥", "🙂🙂", "1" * 2000, "9" * 40,
     ".5.5", "--3", "1e308", "p", '"', "  8  ", "12 345,6",
 ]
-# Menus of the menu bar by their mnemonic; Quit and the dialogs are among their items.
-VALIKOT = ["f", "e", "v", "w", "h"]
+# Menus of the menu bar by their mnemonic, with how far down an item is picked:
+# File stops before Quit (New, Close, Save, Page Setup, Print, Quit), so that
+# the program rarely ends; the dialogs are among the items.
+VALIKOT = {"f": 3, "e": 9, "v": 8, "w": 3, "h": 1}
 
 
 class Loyto(Exception):
@@ -217,16 +219,20 @@ class Ajuri:
             self.klikkaa(w, PANEELIT, 3)
             self.valitse()
 
-    def valitse(self):
+    def valitse(self, enintaan=6):
         """Picks an item of an open menu, or leaves it."""
         time.sleep(0.1)
-        alas = ["Down"] * self.r.randint(0, 6)
+        alas = ["Down"] * self.r.randint(0, enintaan)
         aja("xdotool", "key", "--delay", "20", *alas, self.r.choice(["Return", "Return", "Escape"]))
 
     def valikko(self):
+        valikko = self.r.choice(list(VALIKOT))
+        # Close on the only window would end the program.
+        if valikko == "f" and len(self.o.ikkunat()) == 1:
+            self.uusi()
         if self.ikkuna():
-            aja("xdotool", "key", "alt+" + self.r.choice(VALIKOT))
-            self.valitse()
+            aja("xdotool", "key", "alt+" + valikko)
+            self.valitse(VALIKOT[valikko])
 
     def liita(self):
         if not self.ikkuna():
@@ -339,11 +345,13 @@ def main():
     print(f"steps {askeleet} in {kesto:.0f} s; self-checks passed {tarkistukset}; "
           f"program starts {o.kaynnistykset}")
     print("steps by kind: " + ", ".join(f"{k} {v}" for k, v in sorted(ajuri.laskuri.items())))
-    viimeiset = [r for r in rss if r[2] == o.kaynnistykset]
-    if len(viimeiset) >= 3:
-        keski = viimeiset[len(viimeiset) // 2]
-        print(f"RSS of the last start: {viimeiset[0][1]} MB at {viimeiset[0][0]:.0f} s, "
-              f"{keski[1]} MB at {keski[0]:.0f} s, {viimeiset[-1][1]} MB at {viimeiset[-1][0]:.0f} s")
+    # Memory of the longest-running start: beginning, middle, end.
+    pisin = max(range(1, o.kaynnistykset + 1), key=lambda k: sum(r[2] == k for r in rss))
+    otteet = [r for r in rss if r[2] == pisin]
+    if len(otteet) >= 3:
+        keski = otteet[len(otteet) // 2]
+        print(f"RSS of start {pisin}: {otteet[0][1]} MB at {otteet[0][0]:.0f} s, "
+              f"{keski[1]} MB at {keski[0]:.0f} s, {otteet[-1][1]} MB at {otteet[-1][0]:.0f} s")
     if loyto:
         print(f"FOUND: {loyto}")
         return 1
