@@ -101,16 +101,21 @@ fuzz: deps
 # for SOAK_SECONDS, checked by the program's own self-check: a Debug build
 # with ASan, UBSan and PINTOREL_SOAK in build-soak. Logs, verdicts and the
 # resident-memory samples land in build-soak/soak/.
+# SOAK_SANITIZE=0 soaks an optimised build without sanitizers in
+# build-soak-plain, whose resident memory tells more than ASan's.
 SOAK_SECONDS ?= 600
 SOAK_SEED ?=
+SOAK_SANITIZE ?= 1
+SOAK_BUILD = $(if $(filter 1,$(SOAK_SANITIZE)),build-soak,build-soak-plain)
 soak: PACKAGES = $(RUN_PACKAGES) xvfb xdotool xclip python3
 soak: deps
-	@cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=Debug -DPINTOREL_SANITIZE=ON -DPINTOREL_SOAK=ON \
-	  -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build build-soak -j $(JOBS) --target pintorel
-	@rm -rf build-soak/soak
-	tools/soak/soak.py build-soak/app/pintorel --seconds $(SOAK_SECONDS) --out build-soak/soak \
+	@cmake -S . -B $(SOAK_BUILD) -DPINTOREL_SOAK=ON -DBUILD_TESTING=OFF \
+	  $(if $(filter 1,$(SOAK_SANITIZE)),-DCMAKE_BUILD_TYPE=Debug -DPINTOREL_SANITIZE=ON,-DCMAKE_BUILD_TYPE=RelWithDebInfo) \
+	  >/dev/null
+	@cmake --build $(SOAK_BUILD) -j $(JOBS) --target pintorel
+	@rm -rf $(SOAK_BUILD)/soak
+	tools/soak/soak.py $(SOAK_BUILD)/app/pintorel --seconds $(SOAK_SECONDS) --out $(SOAK_BUILD)/soak \
 	  $(if $(SOAK_SEED),--seed $(SOAK_SEED))
 
 clean:
-	rm -rf build build-sanitize build-release build-fuzz build-soak
+	rm -rf build build-sanitize build-release build-fuzz build-soak build-soak-plain
