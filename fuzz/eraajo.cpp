@@ -2,7 +2,8 @@
 // The batch mode end to end, as the command line runs it: the first byte picks
 // the options (start unit, cm, --display, the separator, keys on standard
 // input), the rest are the keys. Whatever they are, the run ends with status 0
-// and a clean table, or status 2 and exactly one error line.
+// and a clean table, or status 2 and exactly one error line; keys that are not
+// UTF-8 always end with status 2.
 #include "eraajo.h"
 #include "tarkistus.h"
 
@@ -94,6 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t koko
     const std::string virhe = virheet.Sulje();
 
     fuzz::Vaadi(tila == 0 || tila == 2, "status is 0 or 2", nappaimet);
+    // A stray byte must not quietly swallow the keys after it.
+    if (!fuzz::OnUtf8(nappaimet))
+        fuzz::Vaadi(tila == 2, "keys that are not UTF-8 are refused", nappaimet);
     if (tila == 2) {
         fuzz::Vaadi(tulos.empty(), "a refused run writes no output", tulos);
         fuzz::Vaadi(virhe.rfind("pintorel: ", 0) == 0, "the error line names the program", virhe);
