@@ -25,7 +25,7 @@ TEST_PACKAGES := libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth popp
                  libxcb1-dev desktop-file-utils appstream groff-base $(PACKAGE_PACKAGES)
 PACKAGES = $(RUN_PACKAGES) $(if $(filter ON,$(TESTING)),$(TEST_PACKAGES))
 
-.PHONY: all deps configure build run test bench package check-format clean
+.PHONY: all deps configure build run test bench package check-format fuzz soak clean
 
 all: build
 
@@ -87,5 +87,36 @@ check-format: PACKAGES = clang-format git
 check-format: deps
 	@tools/check-format.sh
 
+# libFuzzer targets (fuzz/) built by clang with ASan and UBSan in their own
+# tree, each run FUZZ_RUNS times from its seed corpus; clang and its runtime
+# are installed only here.
+FUZZ_RUNS ?= 1000000
+FUZZ_TARGETS ?=
+fuzz: PACKAGES = make cmake clang libclang-rt-14-dev
+fuzz: deps
+	@cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	fuzz/aja.sh build-fuzz $(FUZZ_RUNS) $(FUZZ_TARGETS)
+
+# A real window under Xvfb driven with random keys, clicks, menus and pastes
+# for SOAK_SECONDS, checked by the program's own self-check: a Debug build
+# with ASan, UBSan and PINTOREL_SOAK in build-soak. Logs, verdicts and the
+# resident-memory samples land in build-soak/soak/.
+# SOAK_SANITIZE=0 soaks an optimised build without sanitizers in
+# build-soak-plain, whose resident memory tells more than ASan's.
+SOAK_SECONDS ?= 600
+SOAK_SEED ?=
+SOAK_SANITIZE ?= 1
+SOAK_BUILD = $(if $(filter 1,$(SOAK_SANITIZE)),build-soak,build-soak-plain)
+soak: PACKAGES = $(RUN_PACKAGES) xvfb xdotool xclip python3
+soak: deps
+	@cmake -S . -B $(SOAK_BUILD) -DPINTOREL_SOAK=ON -DBUILD_TESTING=OFF \
+	  $(if $(filter 1,$(SOAK_SANITIZE)),-DCMAKE_BUILD_TYPE=Debug -DPINTOREL_SANITIZE=ON,-DCMAKE_BUILD_TYPE=RelWithDebInfo) \
+	  >/dev/null
+	@cmake --build $(SOAK_BUILD) -j $(JOBS) --target pintorel
+	@rm -rf $(SOAK_BUILD)/soak
+	tools/soak/soak.py $(SOAK_BUILD)/app/pintorel --seconds $(SOAK_SECONDS) --out $(SOAK_BUILD)/soak \
+	  $(if $(SOAK_SEED),--seed $(SOAK_SEED))
+
 clean:
-	rm -rf build build-sanitize build-release
+	rm -rf build build-sanitize build-release build-fuzz build-soak build-soak-plain

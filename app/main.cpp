@@ -13,6 +13,9 @@
 #include "numeroteksti.h"
 #include "sovellus.h"
 #include "versio.h"
+#ifdef PINTOREL_SOAK
+#include "kestotesti.h"
+#endif
 
 #include <QApplication>
 #include <QLocale>
@@ -67,6 +70,9 @@ int Ikkuna(const QStringList& qtArgumentit) {
 
     App app(std::make_unique<AsetusVarasto>());
     app.Avaa();
+#ifdef PINTOREL_SOAK
+    kestotesti::Asenna(app);
+#endif
     return sovellus.exec();
 }
 
