@@ -29,6 +29,7 @@
 #include "naytonkoko.h"
 #include "naytto.h"
 #include "nayttokangas.h"
+#include "piirto.h"
 #include "sijoitus.h"
 #include "tekstikentta.h"
 #include "valikkorivi.h"
@@ -359,7 +360,11 @@ void LaskuriIkkuna::Varisaato() {
 }
 
 void LaskuriIkkuna::PiirraTausta(QPainter& g) {
-    static const QPixmap tausta(QStringLiteral(":/PohjakuvaHarmaa.png"));
+    // Every column of the backdrop is the same, so the resource is a strip a
+    // few pixels wide that the tiling repeats across the window: decoding the
+    // whole 496 by 547 picture was a third of the first paint.
+    static const QPixmap tausta(
+        QPixmap::fromImage(LuePng(QStringLiteral(":/PohjakuvaHarmaa.png"))));
     g.drawTiledPixmap(Sisalto->rect(), tausta);
     const auto a = static_cast<std::size_t>(LaadunValinta());
     // The plate spans the shown panels; a hidden panel keeps its old place.
