@@ -116,7 +116,7 @@ LaskuriIkkuna::~LaskuriIkkuna() {
     TextField1->Sovita = nullptr;
     TextField1->disconnect();
     for (auto* lista : Lista)
-        lista->selectionModel()->disconnect(this);
+        if (lista) lista->selectionModel()->disconnect(this);
     delete Sisalto;
 }
 
@@ -186,18 +186,10 @@ void LaskuriIkkuna::LuoOhjaimet() {
     saannot.KaynnistaAjastin = [this] { TimerPoistaTummennus->start(); };
     saannot.Piippaa = [this] { Piippaa(); };
 
-    for (std::size_t i = 0; i < 5; ++i) {
-        auto* lista = new ListaLuokka(static_cast<int>(i), Sisalto);
-        lista->setGeometry(NauhaAlku.translated(0, NauhanYlaReuna[i]));
-        Mallit[i] = new NauhaMalli(laskuri, static_cast<int>(i), lista);
-        lista->AsetaMalli(Mallit[i]);
-        lista->Savy = [this] { return asetukset.VariTeemanSavy(); };
-        lista->TabPainettu = [this] { TextField1->setFocus(); };
-        lista->KopioiTeksti = [] { return Kielimoduli::kMenuKopioi(); };
-        connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this] { ValmisteleValikot(); });
-        Lista[i] = lista;
-    }
+    // Only the models now: a list view is some of the most costly of the
+    // window's controls to build, and four of the five stay hidden.
+    for (std::size_t i = 0; i < 5; ++i)
+        Mallit[i] = new NauhaMalli(laskuri, static_cast<int>(i), this);
 
     Nauhaotsikko = new NauhaotsikkoLuokka(Sisalto);
     Nauhaotsikko->setGeometry(OtsikkoAlue);
@@ -223,6 +215,27 @@ void LaskuriIkkuna::LuoOhjaimet() {
 
     KytkeSaavutettavuus(*this);
     qApp->installEventFilter(this);
+}
+
+ListaLuokka* LaskuriIkkuna::Nauha(std::size_t yksikko) {
+    if (Lista[yksikko]) return Lista[yksikko];
+    auto* lista = new ListaLuokka(static_cast<int>(yksikko), Sisalto);
+    // Among the window's controls the tapes come before the header, as the
+    // order of the accessibility tree has them.
+    lista->stackUnder(Nauhaotsikko);
+    lista->setGeometry(NauhaAlku.translated(0, NauhanYlaReuna[yksikko]));
+    lista->AsetaMalli(Mallit[yksikko]);
+    lista->Savy = [this] { return asetukset.VariTeemanSavy(); };
+    lista->TabPainettu = [this] { TextField1->setFocus(); };
+    lista->KopioiTeksti = [] { return Kielimoduli::kMenuKopioi(); };
+    connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { ValmisteleValikot(); });
+    Lista[yksikko] = lista;
+    KytkeNauhanSaavutettavuus(*this, *lista, yksikko);
+    // The rows it missed arrive as one append: a long tape shows its end, as
+    // it would had the list been there all along.
+    lista->Uudelleenrakennettu();
+    return lista;
 }
 
 void LaskuriIkkuna::Avautuu() {
@@ -288,10 +301,11 @@ void LaskuriIkkuna::ValitseLaatu(std::int64_t a) {
     laskuri.ValitseLaatu(a);
     const auto ai = static_cast<std::size_t>(a);
     for (auto* lista : Lista)
-        lista->hide();
-    Lista[ai]->setGeometry(AktiivinenNauha.x(), AktiivinenNauha.y(), AktiivinenNauha.width(),
-                           Korkeus() - NauhaVahennys);
-    Lista[ai]->show();
+        if (lista) lista->hide();
+    ListaLuokka* aktiivinen = Nauha(ai);
+    aktiivinen->setGeometry(AktiivinenNauha.x(), AktiivinenNauha.y(), AktiivinenNauha.width(),
+                            Korkeus() - NauhaVahennys);
+    aktiivinen->show();
     asetukset.AsetaAktiivinenMitta(a);
     PaivitaOtsikko();
     Sisalto->update();
@@ -328,7 +342,7 @@ void LaskuriIkkuna::SaadaIkkunanKoko() {
     }
     NumeroNappis->move(NumeroNappis->x(), h + NappisYlaVali);
     AsetaKorkeus(NumeroNappis->y() + NappisAlaVali);
-    auto* lista = Lista[static_cast<std::size_t>(LaadunValinta())];
+    auto* lista = Nauha(static_cast<std::size_t>(LaadunValinta()));
     lista->resize(lista->width(), Korkeus() - NauhaVahennys);
     NumeroNappis->update();
     Sisalto->update();
@@ -347,12 +361,12 @@ void LaskuriIkkuna::Varisaato() {
         GroupBox1->move(RyhmanVasen, h - RyhmanYlaVahennys);
         GroupBox1->show();
         for (auto* lista : Lista)
-            lista->resize(lista->width(), h - NauhaVahennysVareilla);
+            if (lista) lista->resize(lista->width(), h - NauhaVahennysVareilla);
     } else {
         GroupBox1->move(RyhmaPiiloon, GroupBox1->y());
         GroupBox1->hide();
         for (auto* lista : Lista)
-            lista->resize(lista->width(), h - NauhaVahennys);
+            if (lista) lista->resize(lista->width(), h - NauhaVahennys);
         if (!LeveaEnnenVarisaatoa) AsetaLeveys(KapeaLeveys);
     }
     Sisalto->update();
@@ -376,13 +390,13 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
         viimeinen = k->geometry();
     }
     PiirraIkkunanTausta(g, Sisalto->size(), PohjanVariSavy, ensimmainen, viimeinen,
-                        NumeroNappis->geometry(), Lista[a]->geometry(), Nauhaotsikko->geometry());
+                        NumeroNappis->geometry(), Nauha(a)->geometry(), Nauhaotsikko->geometry());
 }
 
 void LaskuriIkkuna::LuvutNauhoille() {
     for (std::size_t i = 0; i < 5; ++i) {
         Mallit[i]->Paivita();
-        Lista[i]->Uudelleenrakennettu();
+        if (Lista[i]) Lista[i]->Uudelleenrakennettu();
     }
     ValmisteleValikot();
 }
@@ -400,7 +414,7 @@ void LaskuriIkkuna::PaivitaKerroin() {
     PaivitaOtsikko();
     for (std::size_t i = 0; i < 5; ++i) {
         Mallit[i]->KaikkiMuuttui();
-        Lista[i]->Uudelleenrakennettu();
+        if (Lista[i]) Lista[i]->Uudelleenrakennettu();
     }
     ValmisteleValikot();
 }
@@ -410,7 +424,7 @@ void LaskuriIkkuna::Slider1_ValueChanged(int v) {
     for (std::size_t i = 0; i < 5; ++i) {
         Kangas[i]->VariSavy = v / 100.0;
         Kangas[i]->update();
-        Lista[i]->viewport()->update();
+        if (Lista[i]) Lista[i]->viewport()->update();
     }
     GroupBox1->Varimaara->Varimaara = v;
     GroupBox1->Varimaara->update();
