@@ -22,7 +22,7 @@
 namespace {
 
 bool OnNauha(const LaskuriIkkuna& w, const QWidget* ohjain) {
-    return std::find(w.Lista.begin(), w.Lista.end(), ohjain) != w.Lista.end();
+    return ohjain && std::find(w.Lista.begin(), w.Lista.end(), ohjain) != w.Lista.end();
 }
 
 // The tape takes the focus only when it is on screen: in the narrow layout it
@@ -32,7 +32,7 @@ void NauhaanTaiKenttaan(LaskuriIkkuna& w) {
         w.TextField1->setFocus(Qt::ShortcutFocusReason);
         return;
     }
-    ListaLuokka* lista = w.Lista[static_cast<std::size_t>(w.LaadunValinta())];
+    ListaLuokka* lista = w.Nauha(static_cast<std::size_t>(w.LaadunValinta()));
     if (!lista->isVisible() || !w.Sisalto->rect().intersects(lista->geometry())) return;
     // Without a chosen row the last value is chosen, so that copy special has
     // something to copy at once. It is chosen before the focus moves, so that
@@ -104,18 +104,21 @@ void KytkeSaavutettavuus(LaskuriIkkuna& w) {
     auto* f6 = new QShortcut(QKeySequence(Qt::Key_F6), &w);
     f6->setContext(Qt::WindowShortcut);
     QObject::connect(f6, &QShortcut::activated, &w, [&w] { NauhaanTaiKenttaan(w); });
-    for (ListaLuokka* lista : w.Lista) {
-        auto* takaisin = new QShortcut(QKeySequence(Qt::Key_Escape), lista);
-        takaisin->setContext(Qt::WidgetShortcut);
-        QObject::connect(takaisin, &QShortcut::activated, &w,
-                         [&w] { w.TextField1->setFocus(Qt::ShortcutFocusReason); });
-    }
     PaivitaSaavutettavatNimet(w);
+}
+
+void KytkeNauhanSaavutettavuus(LaskuriIkkuna& w, ListaLuokka& lista, std::size_t yksikko) {
+    auto* takaisin = new QShortcut(QKeySequence(Qt::Key_Escape), &lista);
+    takaisin->setContext(Qt::WidgetShortcut);
+    QObject::connect(takaisin, &QShortcut::activated, &w,
+                     [&w] { w.TextField1->setFocus(Qt::ShortcutFocusReason); });
+    lista.setAccessibleName(NauhanSaavutettavaNimi(w.Kangas[yksikko]->NimikeTeksti()));
 }
 
 void PaivitaSaavutettavatNimet(LaskuriIkkuna& w) {
     for (std::size_t i = 0; i < w.Lista.size(); ++i)
-        w.Lista[i]->setAccessibleName(NauhanSaavutettavaNimi(w.Kangas[i]->NimikeTeksti()));
+        if (w.Lista[i])
+            w.Lista[i]->setAccessibleName(NauhanSaavutettavaNimi(w.Kangas[i]->NimikeTeksti()));
     const QString yksikko = w.Kangas[static_cast<std::size_t>(w.LaadunValinta())]->NimikeTeksti();
     w.TextField1->setAccessibleDescription(Kielimoduli::Saavutettava("Unit: %1").arg(yksikko));
 }

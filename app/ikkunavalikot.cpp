@@ -55,7 +55,7 @@ void LaskuriIkkuna::ValmisteleValikot() {
         v.Kohta(YksikkoValikkokohdat()[i])->setChecked(static_cast<std::size_t>(i) == a);
 
     QAction* erikoinen = v.Kohta("EditMenuKopioiErikoinen");
-    const int rivi = Lista[a]->ValittuRivi();
+    const int rivi = Lista[a] ? Lista[a]->ValittuRivi() : -1;
     if (rivi >= 0) {
         const QString arvo = NumeerinenMuoto(Mallit[a]->index(rivi, 1).data().toString());
         erikoinen->setText(KopioiOtsikko(Kielimoduli::kMenuKopioi(), arvo));
@@ -106,7 +106,7 @@ bool LaskuriIkkuna::_EditValitseVari_Action() {
 
 bool LaskuriIkkuna::_EditMenuKopioiErikoinen_Action() {
     const auto a = static_cast<std::size_t>(LaadunValinta());
-    const int rivi = Lista[a]->ValittuRivi();
+    const int rivi = Lista[a] ? Lista[a]->ValittuRivi() : -1;
     if (rivi >= 0)
         QApplication::clipboard()->setText(
             NumeerinenMuoto(Mallit[a]->index(rivi, 1).data().toString()));

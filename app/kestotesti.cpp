@@ -90,7 +90,9 @@ QString TarkistaNauhat(LaskuriIkkuna& w) {
     }
     for (int i = 0; i < 5; ++i) {
         NauhaMalli* malli = w.Mallit[static_cast<std::size_t>(i)];
-        if (w.Lista[static_cast<std::size_t>(i)]->model() != malli)
+        // A unit's list is built when that unit is first shown.
+        const ListaLuokka* lista = w.Lista[static_cast<std::size_t>(i)];
+        if (lista && lista->model() != malli)
             return QStringLiteral("tape %1 shows another model").arg(i);
         if (static_cast<std::size_t>(malli->rowCount()) != rivit.Koko())
             return QStringLiteral("tape %1 shows %2 rows of %3")

@@ -32,6 +32,7 @@
 #include "naytto.h"
 #include "nayttokangas.h"
 #include "pidetytnauhat.h"
+#include "piirto.h"
 #include "sijoitus.h"
 #include "tekstikentta.h"
 #include "valikkorivi.h"
@@ -118,7 +119,7 @@ LaskuriIkkuna::~LaskuriIkkuna() {
     TextField1->Sovita = nullptr;
     TextField1->disconnect();
     for (auto* lista : Lista)
-        lista->selectionModel()->disconnect(this);
+        if (lista) lista->selectionModel()->disconnect(this);
     delete Sisalto;
 }
 
@@ -188,19 +189,10 @@ void LaskuriIkkuna::LuoOhjaimet() {
     saannot.KaynnistaAjastin = [this] { TimerPoistaTummennus->start(); };
     saannot.Piippaa = [this] { Piippaa(); };
 
-    for (std::size_t i = 0; i < 5; ++i) {
-        auto* lista = new ListaLuokka(static_cast<int>(i), Sisalto);
-        lista->setGeometry(NauhaAlku.translated(0, NauhanYlaReuna[i]));
-        Mallit[i] = new NauhaMalli(laskuri, static_cast<int>(i), lista);
-        lista->AsetaMalli(Mallit[i]);
-        lista->Savy = [this] { return asetukset.VariTeemanSavy(); };
-        lista->TabPainettu = [this] { TextField1->setFocus(); };
-        lista->Palauta = [this, i](int rivi) { Lista_Palauta(static_cast<int>(i), rivi); };
-        lista->KopioiTeksti = [] { return Kielimoduli::kMenuKopioi(); };
-        connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this] { ValmisteleValikot(); });
-        Lista[i] = lista;
-    }
+    // Only the models now: a list view is some of the most costly of the
+    // window's controls to build, and four of the five stay hidden.
+    for (std::size_t i = 0; i < 5; ++i)
+        Mallit[i] = new NauhaMalli(laskuri, static_cast<int>(i), this);
 
     Nauhaotsikko = new NauhaotsikkoLuokka(Sisalto);
     Nauhaotsikko->setGeometry(OtsikkoAlue);
@@ -226,6 +218,28 @@ void LaskuriIkkuna::LuoOhjaimet() {
 
     KytkeSaavutettavuus(*this);
     qApp->installEventFilter(this);
+}
+
+ListaLuokka* LaskuriIkkuna::Nauha(std::size_t yksikko) {
+    if (Lista[yksikko]) return Lista[yksikko];
+    auto* lista = new ListaLuokka(static_cast<int>(yksikko), Sisalto);
+    // Among the window's controls the tapes come before the header, as the
+    // order of the accessibility tree has them.
+    lista->stackUnder(Nauhaotsikko);
+    lista->setGeometry(NauhaAlku.translated(0, NauhanYlaReuna[yksikko]));
+    lista->AsetaMalli(Mallit[yksikko]);
+    lista->Savy = [this] { return asetukset.VariTeemanSavy(); };
+    lista->TabPainettu = [this] { TextField1->setFocus(); };
+    lista->Palauta = [this, yksikko](int rivi) { Lista_Palauta(static_cast<int>(yksikko), rivi); };
+    lista->KopioiTeksti = [] { return Kielimoduli::kMenuKopioi(); };
+    connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { ValmisteleValikot(); });
+    Lista[yksikko] = lista;
+    KytkeNauhanSaavutettavuus(*this, *lista, yksikko);
+    // The rows it missed arrive as one append: a long tape shows its end, as
+    // it would had the list been there all along.
+    lista->Uudelleenrakennettu();
+    return lista;
 }
 
 void LaskuriIkkuna::Avautuu() {
@@ -313,10 +327,11 @@ void LaskuriIkkuna::ValitseLaatu(std::int64_t a) {
     laskuri.ValitseLaatu(a);
     const auto ai = static_cast<std::size_t>(a);
     for (auto* lista : Lista)
-        lista->hide();
-    Lista[ai]->setGeometry(AktiivinenNauha.x(), AktiivinenNauha.y(), AktiivinenNauha.width(),
-                           Korkeus() - NauhaVahennys);
-    Lista[ai]->show();
+        if (lista) lista->hide();
+    ListaLuokka* aktiivinen = Nauha(ai);
+    aktiivinen->setGeometry(AktiivinenNauha.x(), AktiivinenNauha.y(), AktiivinenNauha.width(),
+                            Korkeus() - NauhaVahennys);
+    aktiivinen->show();
     asetukset.AsetaAktiivinenMitta(a);
     PaivitaOtsikko();
     Sisalto->update();
@@ -353,7 +368,7 @@ void LaskuriIkkuna::SaadaIkkunanKoko() {
     }
     NumeroNappis->move(NumeroNappis->x(), h + NappisYlaVali);
     AsetaKorkeus(NumeroNappis->y() + NappisAlaVali);
-    auto* lista = Lista[static_cast<std::size_t>(LaadunValinta())];
+    auto* lista = Nauha(static_cast<std::size_t>(LaadunValinta()));
     lista->resize(lista->width(), Korkeus() - NauhaVahennys);
     NumeroNappis->update();
     Sisalto->update();
@@ -372,12 +387,12 @@ void LaskuriIkkuna::Varisaato() {
         GroupBox1->move(RyhmanVasen, h - RyhmanYlaVahennys);
         GroupBox1->show();
         for (auto* lista : Lista)
-            lista->resize(lista->width(), h - NauhaVahennysVareilla);
+            if (lista) lista->resize(lista->width(), h - NauhaVahennysVareilla);
     } else {
         GroupBox1->move(RyhmaPiiloon, GroupBox1->y());
         GroupBox1->hide();
         for (auto* lista : Lista)
-            lista->resize(lista->width(), h - NauhaVahennys);
+            if (lista) lista->resize(lista->width(), h - NauhaVahennys);
         if (!LeveaEnnenVarisaatoa) AsetaLeveys(KapeaLeveys);
     }
     Sisalto->update();
@@ -385,7 +400,11 @@ void LaskuriIkkuna::Varisaato() {
 }
 
 void LaskuriIkkuna::PiirraTausta(QPainter& g) {
-    static const QPixmap tausta(QStringLiteral(":/PohjakuvaHarmaa.png"));
+    // Every column of the backdrop is the same, so the resource is a strip a
+    // few pixels wide that the tiling repeats across the window: decoding the
+    // whole 496 by 547 picture was a third of the first paint.
+    static const QPixmap tausta(
+        QPixmap::fromImage(LuePng(QStringLiteral(":/PohjakuvaHarmaa.png"))));
     g.drawTiledPixmap(Sisalto->rect(), tausta);
     const auto a = static_cast<std::size_t>(LaadunValinta());
     // The plate spans the shown panels; a hidden panel keeps its old place.
@@ -397,7 +416,7 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
         viimeinen = k->geometry();
     }
     PiirraIkkunanTausta(g, Sisalto->size(), PohjanVariSavy, ensimmainen, viimeinen,
-                        NumeroNappis->geometry(), Lista[a]->geometry(), Nauhaotsikko->geometry());
+                        NumeroNappis->geometry(), Nauha(a)->geometry(), Nauhaotsikko->geometry());
 }
 
 void LaskuriIkkuna::LuvutNauhoille() {
@@ -406,7 +425,7 @@ void LaskuriIkkuna::LuvutNauhoille() {
     if (pitaja && pitaja->Paalla()) pitaja->Muuttui();
     for (std::size_t i = 0; i < 5; ++i) {
         Mallit[i]->Paivita();
-        Lista[i]->Uudelleenrakennettu();
+        if (Lista[i]) Lista[i]->Uudelleenrakennettu();
     }
     ValmisteleValikot();
 }
@@ -424,7 +443,7 @@ void LaskuriIkkuna::PaivitaKerroin() {
     PaivitaOtsikko();
     for (std::size_t i = 0; i < 5; ++i) {
         Mallit[i]->KaikkiMuuttui();
-        Lista[i]->Uudelleenrakennettu();
+        if (Lista[i]) Lista[i]->Uudelleenrakennettu();
     }
     ValmisteleValikot();
 }
@@ -451,7 +470,7 @@ void LaskuriIkkuna::Slider1_ValueChanged(int v) {
     for (std::size_t i = 0; i < 5; ++i) {
         Kangas[i]->VariSavy = v / 100.0;
         Kangas[i]->update();
-        Lista[i]->viewport()->update();
+        if (Lista[i]) Lista[i]->viewport()->update();
     }
     GroupBox1->Varimaara->Varimaara = v;
     GroupBox1->Varimaara->update();

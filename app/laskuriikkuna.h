@@ -95,8 +95,12 @@ public:
     QComboBox* PopupMenu1 = nullptr;
     NumeroNappainKangasLuokka* NumeroNappis = nullptr;
     QTimer* TimerPoistaTummennus = nullptr;
+    // A unit's tape list is built when it is first needed, mostly when its unit
+    // becomes active: until then its entry is null and its model alone follows
+    // the calculation. Nauha builds it if need be.
     std::array<ListaLuokka*, 5> Lista{};
     std::array<NauhaMalli*, 5> Mallit{};
+    ListaLuokka* Nauha(std::size_t yksikko);
     NauhaotsikkoLuokka* Nauhaotsikko = nullptr;
     VariRyhma* GroupBox1 = nullptr;
     QMenuBar* Valikot = nullptr;

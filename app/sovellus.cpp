@@ -4,11 +4,13 @@
 #include "asetusvarasto.h"
 #include "kielimoduli.h"
 #include "laskuriikkuna.h"
+#include "piirto.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -26,7 +28,7 @@ App::App(std::unique_ptr<AsetusVarasto> v, const QString& nauhaKansio, QObject* 
     // installed icon theme, through the desktop file name.
     QIcon kuvake;
     for (const int koko : IkkunanKuvakekoot)
-        kuvake.addFile(QStringLiteral(":/kuvake-%1.png").arg(koko), QSize(koko, koko));
+        kuvake.addPixmap(QPixmap::fromImage(LuePng(QStringLiteral(":/kuvake-%1.png").arg(koko))));
     QApplication::setWindowIcon(kuvake);
     dialogit.sivuasetus = [](QPrinter& tulostin, QWidget* vanhempi) {
         QPageSetupDialog dialogi(&tulostin, vanhempi);

@@ -92,6 +92,17 @@ QString AsetusVarasto::Polku() const {
 }
 
 void AsetusVarasto::Kirjoita(const QString& avain, const QVariant& arvo) {
+    // A value the file holds already is not written again. Every window writes
+    // its unit as it opens and the sliders their stored hues, and rewriting an
+    // unchanged file (a lock file, a temporary file, two disk syncs and a
+    // rename) held up each start. The first sync takes in what another process
+    // may have written since, so the comparison is with the file as it is now;
+    // INI files hold text, so the values are compared as text.
+    asetukset->sync();
+    const QVariant vanha = asetukset->value(avain);
+    if (vanha.isValid() && vanha.typeId() != QMetaType::QStringList &&
+        vanha.toString() == arvo.toString())
+        return;
     asetukset->setValue(avain, arvo);
     asetukset->sync();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // AsetusVarasto: the per-user preferences store, a thin layer over QSettings.
-// Every write is flushed at once so another process sees it.
+// Every write is flushed at once so another process sees it; a write of the
+// value the file already holds leaves the file alone.
 #pragma once
 
 #include <QSettings>

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -64,4 +65,13 @@ void TaytaPyoristetty(QPainter& g, const QRectF& alue, double kaariLeveys, doubl
     g.setPen(Qt::NoPen);
     g.drawRoundedRect(alue, kaariLeveys / 2, kaariKorkeus / 2);
     g.restore();
+}
+
+QImage LuePng(const QString& polku) {
+    // Named and not guessed: a reader left to find the format itself loads and
+    // asks every image-format plugin installed first, which cost the first
+    // window a few milliseconds for pictures that are always PNGs.
+    QImageReader lukija(polku, "png");
+    lukija.setAutoDetectImageFormat(false);
+    return lukija.read();
 }

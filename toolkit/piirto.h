@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 
@@ -31,3 +32,7 @@ void TekstiPerusviivalle(QPainter& g, double x, double y, const QString& teksti)
 void ReunaPyoristetty(QPainter& g, const QRectF& alue, double kaariLeveys, double kaariKorkeus);
 // Fills a rounded rectangle with the painter's brush and no outline.
 void TaytaPyoristetty(QPainter& g, const QRectF& alue, double kaariLeveys, double kaariKorkeus);
+
+// A PNG picture of the program's own, such as one in its resources; a null
+// image when it cannot be read.
+QImage LuePng(const QString& polku);

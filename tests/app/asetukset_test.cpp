@@ -53,6 +53,27 @@ TEST_F(IkkunaTesti, SettingsSurviveARestart) {
     EXPECT_TRUE(uusi->Kangas[2]->isHidden());
 }
 
+// Opening writes the active unit and the sliders' hues; on a store that holds
+// them already the file stays byte for byte as it was (a rewrite would drop
+// the comment and the spaces).
+TEST_F(IkkunaTesti, OpeningOnAStoreThatHoldsItsSettingsRewritesNothing) {
+    const QByteArray alkuperainen = "[General]\n; hand-written\nAktiivinenMitta = 3\n"
+                                    "VariTeemanSavy = 35\nVariTeemanPohjaSavy = 60\n"
+                                    "LeveaIkkuna = true\n";
+    {
+        QFile f(Polku());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(alkuperainen);
+    }
+    Kaynnista();
+    LaskuriIkkuna* w = Avaa();
+    EXPECT_EQ(w->LaadunValinta(), 3);
+    EXPECT_EQ(w->GroupBox1->Slider1->value(), 35);
+    QFile f(Polku());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), alkuperainen);
+}
+
 TEST_F(IkkunaTesti, PageSetupTextRoundTripsThroughTheStore) {
     const QString teksti =
         QStringLiteral("page setup text with\nlines ") + QString(200, QChar('x'));

@@ -36,6 +36,30 @@ TEST_F(IkkunaTesti, TypingDrivesPanelsAndTape) {
     EXPECT_EQ(w->Mallit[2]->index(2, 1).data().toString(), "108");
 }
 
+// A unit's list is built when the unit is first chosen. Built late, it shows
+// the rows typed meanwhile and, as one that followed them all along would, the
+// end of a tape longer than its view.
+TEST_F(IkkunaTesti, ATapeFirstShownLateShowsItsEnd) {
+    LaskuriIkkuna* w = Avaa();
+    EXPECT_EQ(w->Lista[2], nullptr);
+    for (int i = 0; i < 28; ++i)
+        Kirjoita(w, "1+");
+    QTest::mouseClick(w->Kangas[2], Qt::LeftButton);
+    ListaLuokka* lista = w->Lista[2];
+    ASSERT_NE(lista, nullptr);
+    ASSERT_TRUE(lista->isVisible());
+    QApplication::processEvents();
+    const int rivit = lista->model()->rowCount();
+    // Fewer rows than the count past which every list jumps to its end anyway.
+    ASSERT_EQ(rivit, 28);
+    ASSERT_GT(rivit * lista->rowHeight(0), lista->viewport()->height());
+    const int viimeinen = rivit - 1;
+    EXPECT_GE(lista->rowViewportPosition(viimeinen), 0);
+    EXPECT_LE(lista->rowViewportPosition(viimeinen) + lista->rowHeight(viimeinen),
+              lista->viewport()->height());
+    EXPECT_EQ(lista->model()->index(viimeinen, 1).data().toString(), "72");
+}
+
 TEST_F(IkkunaTesti, KeypadClicksInPicaAndFraction) {
     LaskuriIkkuna* w = Avaa();
     QTest::mouseClick(w->Kangas[3], Qt::LeftButton);
@@ -98,7 +122,7 @@ TEST_F(IkkunaTesti, LayoutFollowsHiddenUnits) {
     EXPECT_TRUE(w->Kangas[1]->isHidden());
     EXPECT_EQ(w->NumeroNappis->y(), 157);
     EXPECT_EQ(w->Korkeus(), 475);
-    EXPECT_EQ(w->Lista[0]->height(), 475 - 90);
+    EXPECT_EQ(w->Nauha(0)->height(), 475 - 90);
 }
 
 TEST_F(IkkunaTesti, HidingTheActiveUnitPicksTheLowestShown) {
@@ -182,11 +206,11 @@ TEST_F(IkkunaTesti, ColourGroupWidensANarrowWindowAndBack) {
     EXPECT_TRUE(w->VariryhmaNakyvissa());
     EXPECT_EQ(w->Leveys(), 496);
     EXPECT_EQ(w->GroupBox1->pos(), QPoint(257, 547 - 161));
-    EXPECT_EQ(w->Lista[0]->height(), 547 - 238);
+    EXPECT_EQ(w->Nauha(0)->height(), 547 - 238);
     w->Varisaato();
     EXPECT_FALSE(w->VariryhmaNakyvissa());
     EXPECT_EQ(w->Leveys(), 247);
-    EXPECT_EQ(w->Lista[0]->height(), 547 - 90);
+    EXPECT_EQ(w->Nauha(0)->height(), 547 - 90);
 }
 
 TEST_F(IkkunaTesti, AltArrowsNudgeTheHighlightSlider) {

@@ -105,7 +105,7 @@ TEST_P(PalettiTesti, TapeHeaderAndPanelsKeepTheirContrast) {
     // Blue gives the darkest band of all hues.
     w->GroupBox1->Slider1->setValue(67);
     Kirjoita(w, "1120.8223+3=");
-    ListaLuokka* lista = w->Lista[1];
+    ListaLuokka* lista = w->Nauha(1);
     ASSERT_TRUE(lista->isVisible());
     ASSERT_EQ(w->Mallit[1]->rowCount(), 4);
     QApplication::processEvents();

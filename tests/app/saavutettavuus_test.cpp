@@ -92,10 +92,10 @@ TEST_F(IkkunaTesti, InputTapesAndHeaderAreNamed) {
     const QStringList nimet = {"decimal inch tape", "mm tape", "pt tape", "pica tape",
                                "fractional inch tape"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Liittyma(w->Lista[static_cast<std::size_t>(i)])->text(QAccessible::Name),
+        EXPECT_EQ(Liittyma(w->Nauha(static_cast<std::size_t>(i)))->text(QAccessible::Name),
                   nimet[i]);
     app->_ViewMenuMM_CM_Action();
-    EXPECT_EQ(Liittyma(w->Lista[1])->text(QAccessible::Name), "cm tape");
+    EXPECT_EQ(Liittyma(w->Nauha(1))->text(QAccessible::Name), "cm tape");
 
     QAccessibleInterface* otsikko = Liittyma(w->Nauhaotsikko);
     EXPECT_EQ(otsikko->role(), QAccessible::StaticText);
@@ -109,7 +109,7 @@ TEST_F(IkkunaTesti, TapeRowsReadOperatorAndValueTogether) {
     LaskuriIkkuna* w = Avaa();
     w->ValitseLaatu(2);
     Kirjoita(w, "5+3*2/4-1\n");
-    QAccessibleTableInterface* taulu = Liittyma(w->Lista[2])->tableInterface();
+    QAccessibleTableInterface* taulu = Liittyma(w->Nauha(2))->tableInterface();
     ASSERT_NE(taulu, nullptr);
     struct Rivi {
         const char* operaattori;
@@ -123,7 +123,7 @@ TEST_F(IkkunaTesti, TapeRowsReadOperatorAndValueTogether) {
                           {"equals", "equals 5.5"},
                           {"", ""}};
     QStringList sarakkeet;
-    QAccessibleInterface* nauha = Liittyma(w->Lista[2]);
+    QAccessibleInterface* nauha = Liittyma(w->Nauha(2));
     for (int i = 0; i < nauha->childCount(); ++i)
         if (nauha->child(i)->role() == QAccessible::ColumnHeader)
             sarakkeet << nauha->child(i)->text(QAccessible::Name);
@@ -140,7 +140,7 @@ TEST_F(IkkunaTesti, F6MovesBetweenInputAndTapeForCopySpecial) {
     LaskuriIkkuna* w = Avaa();
     w->ValitseLaatu(2);
     Kirjoita(w, "5+3\n");
-    ListaLuokka* nauha = w->Lista[2];
+    ListaLuokka* nauha = w->Nauha(2);
 
     // In the narrow layout the tape is off the window's edge: F6 stays put.
     ASSERT_EQ(w->Leveys(), LaskuriIkkuna::KapeaLeveys);
@@ -211,7 +211,7 @@ TEST_F(IkkunaTesti, OnlyShownControlsAreInTheTree) {
     EXPECT_TRUE(nakyvat.contains(w->TextField1));
     EXPECT_TRUE(nakyvat.contains(w->NumeroNappis));
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(nakyvat.contains(w->Lista[i]),
+        EXPECT_EQ(nakyvat.contains(w->Nauha(i)),
                   static_cast<std::int64_t>(i) == w->LaadunValinta());
 
     w->_EditValitseVari_Action();

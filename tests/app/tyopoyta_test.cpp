@@ -248,14 +248,14 @@ TEST_F(IkkunaTesti, MenuKeyAndShiftF10OpenTheActivePanelsMenu) {
 
     // A tape keeps its own menu.
     Kirjoita(w, "5+");
-    w->Lista[2]->selectRow(0);
-    w->Lista[2]->setFocus();
+    w->Nauha(2)->selectRow(0);
+    w->Nauha(2)->setFocus();
     int nauhanValikoita = 0;
-    w->Lista[2]->NaytaValikko = [&nauhanValikoita](QMenu&, QPoint) {
+    w->Nauha(2)->NaytaValikko = [&nauhanValikoita](QMenu&, QPoint) {
         ++nauhanValikoita;
         return nullptr;
     };
-    X11Nappain(w->Lista[2], Qt::Key_F10, Qt::ShiftModifier);
+    X11Nappain(w->Nauha(2), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(nauhanValikoita, 1);
     EXPECT_EQ(avatut.size(), 4);
 }

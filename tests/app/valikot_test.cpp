@@ -128,7 +128,7 @@ TEST_F(IkkunaTesti, CopySpecialFollowsTheSelection) {
     Pikanappain(w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "entinen");
 
-    w->Lista[0]->selectRow(0);
+    w->Nauha(0)->selectRow(0);
     EXPECT_TRUE(erikoinen->isVisible());
     EXPECT_EQ(erikoinen->text(), "Copy  \"1.235\"");
     Pikanappain(w, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);

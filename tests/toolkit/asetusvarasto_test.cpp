@@ -68,6 +68,39 @@ TEST_F(AsetusVarastoTesti, AbsentKeysReadEmptyAndValid) {
     EXPECT_FALSE(varasto.Sisaltaa(QStringLiteral("AktiivinenMitta")));
 }
 
+// A rewrite would drop the comment and the spaces QSettings does not write;
+// the bytes stay as they were while every write repeats what the file holds.
+TEST_F(AsetusVarastoTesti, RepeatingTheStoredValuesLeavesTheFileAlone) {
+    const QByteArray alkuperainen = "[General]\n; hand-written\nAktiivinenMitta = 3\n"
+                                    "LeveaIkkuna = true\nTulostusAsetukset = QUJD\n";
+    KirjoitaRaaka(alkuperainen.mid(10));
+    AsetusVarasto varasto(Polku());
+    varasto.KirjoitaKokonaisluku(QStringLiteral("AktiivinenMitta"), 3);
+    varasto.KirjoitaTotuus(QStringLiteral("LeveaIkkuna"), true);
+    varasto.KirjoitaTeksti(QStringLiteral("TulostusAsetukset"), QStringLiteral("QUJD"));
+    EXPECT_EQ(Sisalto(), alkuperainen);
+
+    // A value written by this store is not written again either.
+    varasto.KirjoitaKokonaisluku(QStringLiteral("AktiivinenMitta"), 4);
+    const QByteArray kirjoitettu = Sisalto();
+    EXPECT_TRUE(kirjoitettu.contains("AktiivinenMitta=4"));
+    varasto.KirjoitaKokonaisluku(QStringLiteral("AktiivinenMitta"), 4);
+    EXPECT_EQ(Sisalto(), kirjoitettu);
+}
+
+// Another process wrote the key since this store read it: the same value as
+// this store last saw is still a change to the file, and is written.
+TEST_F(AsetusVarastoTesti, AValueChangedByAnotherProcessIsWrittenBack) {
+    KirjoitaRaaka("AktiivinenMitta=2\n");
+    AsetusVarasto varasto(Polku());
+    ASSERT_EQ(varasto.LueTeksti(QStringLiteral("AktiivinenMitta")), QStringLiteral("2"));
+    // Longer than before, so the store notices the change whatever the clock's grain.
+    KirjoitaRaaka("AktiivinenMitta=4\nLeveaIkkuna=true\n");
+    varasto.KirjoitaKokonaisluku(QStringLiteral("AktiivinenMitta"), 2);
+    EXPECT_EQ(AsetusVarasto(Polku()).LueTeksti(QStringLiteral("AktiivinenMitta")),
+              QStringLiteral("2"));
+}
+
 struct Tallennettu {
     const char* nimi;
     const char* raaka;
