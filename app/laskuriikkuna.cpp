@@ -134,7 +134,12 @@ void LaskuriIkkuna::LuoOhjaimet() {
     Sisalto = new KangasLuokka(this);
     Sisalto->setObjectName(QStringLiteral("Sisalto"));
     Sisalto->setFixedSize(LeveaLeveys, AlkuKorkeus);
-    Sisalto->Piirto = [this](QPainter& g) { PiirraTausta(g); };
+    Sisalto->Piirto = [this](QPainter& g) {
+        PiirraTausta(g);
+        if (piirretty) return;
+        piirretty = true;
+        emit Piirretty();
+    };
     asettelu->addWidget(Sisalto);
 
     for (std::size_t i = 0; i < 5; ++i) {

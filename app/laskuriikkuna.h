@@ -116,6 +116,11 @@ public:
     double yScaleFactor = 1;
     bool AvattuKokonaan = false;
 
+signals:
+    // The window has been drawn for the first time: what it does not need
+    // for its first frame can be done after this.
+    void Piirretty();
+
 protected:
     void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -170,4 +175,5 @@ private:
     std::unique_ptr<NauhanPitaja> pitaja;
     QSet<int> alhaalla; // arrow keys held down, for the Alt+arrow slider nudge
     QPoint sijoitettu;  // where the window placed itself, not a move of the user's
+    bool piirretty = false; // the first frame has been drawn
 };

@@ -20,16 +20,6 @@ App::App(std::unique_ptr<AsetusVarasto> v, const QString& nauhaKansio, QObject* 
     // Quit, the session ending, or quit() from anywhere.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { lopetetaan = true; });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { lopetetaan = true; });
-    // Every window, and the About box through its parent, shows the program's icon.
-    // Each size is decoded and handed to the window manager when the first
-    // window is made, so the window carries the small sizes only: decoding the
-    // 128 and 256 px pictures cost more start-up time than the rest of this
-    // constructor. Launchers and task switchers take the large sizes from the
-    // installed icon theme, through the desktop file name.
-    QIcon kuvake;
-    for (const int koko : IkkunanKuvakekoot)
-        kuvake.addPixmap(QPixmap::fromImage(LuePng(QStringLiteral(":/kuvake-%1.png").arg(koko))));
-    QApplication::setWindowIcon(kuvake);
     dialogit.sivuasetus = [](QPrinter& tulostin, QWidget* vanhempi) {
         QPageSetupDialog dialogi(&tulostin, vanhempi);
         return dialogi.exec() == QDialog::Accepted;
@@ -61,8 +51,28 @@ LaskuriIkkuna* App::UusiIkkuna() {
     ikkunat.removeAll(nullptr);
     auto* ikkuna = new LaskuriIkkuna(*this);
     ikkunat.append(ikkuna);
+    // The icon comes once the first window is drawn, through the event loop
+    // so that the frame reaches the screen before it.
+    if (!kuvakeAsetettu)
+        connect(ikkuna, &LaskuriIkkuna::Piirretty, this, &App::AsetaKuvake,
+                Qt::QueuedConnection);
     ikkuna->show();
     return ikkuna;
+}
+
+void App::AsetaKuvake() {
+    // Every window, and the About box through its parent, shows the program's
+    // icon. Decoding its sizes and handing them to the window manager took
+    // more than a tenth of the time from the window's mapping to its first
+    // frame, and the frame does not need them. The windows carry the small
+    // sizes only: launchers and task switchers take the large ones from the
+    // installed icon theme, through the desktop file name.
+    if (kuvakeAsetettu) return;
+    kuvakeAsetettu = true;
+    QIcon kuvake;
+    for (const int koko : IkkunanKuvakekoot)
+        kuvake.addPixmap(QPixmap::fromImage(LuePng(QStringLiteral(":/kuvake-%1.png").arg(koko))));
+    QApplication::setWindowIcon(kuvake);
 }
 
 QList<LaskuriIkkuna*> App::Ikkunat() const {

@@ -61,6 +61,7 @@ public:
 
 private:
     LaskuriIkkuna* UusiIkkuna();
+    void AsetaKuvake();
 
     IkkunaDialogit dialogit;
     Asetukset asetukset;
@@ -69,5 +70,6 @@ private:
     // How many windows New has opened; numbers their titles.
     std::int64_t mWindowCounter = 0;
     QList<QPointer<LaskuriIkkuna>> ikkunat;
+    bool kuvakeAsetettu = false;
     QList<QPair<QPointer<LaskuriIkkuna>, QString>> valikonKohdat;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon travels inside the program: every window has it at each
-// size the desktop asks for, drawn for that size rather than scaled.
+// size the desktop asks for, drawn for that size rather than scaled. It
+// arrives once the first window has been drawn.
 #include "ikkunatesti.h"
 #include "sovellus.h"
 
@@ -9,6 +10,7 @@
 
 TEST_F(IkkunaTesti, IkkunallaOnOhjelmanKuvakeJokaisessaKoossa) {
     LaskuriIkkuna* w = Avaa();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->windowIcon().availableSizes().isEmpty(); }));
     const QIcon kuvake = w->windowIcon();
     const QList<QSize> koot = kuvake.availableSizes();
     for (const int koko : {16, 32, 48, 64}) {
