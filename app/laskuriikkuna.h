@@ -173,7 +173,7 @@ private:
     std::unique_ptr<Valikkorivi> valikkorivi;
     // Declared after the calculation it writes, so that it goes first.
     std::unique_ptr<NauhanPitaja> pitaja;
-    QSet<int> alhaalla; // arrow keys held down, for the Alt+arrow slider nudge
-    QPoint sijoitettu;  // where the window placed itself, not a move of the user's
+    QSet<int> alhaalla;     // arrow keys held down, for the Alt+arrow slider nudge
+    QPoint sijoitettu;      // where the window placed itself, not a move of the user's
     bool piirretty = false; // the first frame has been drawn
 };

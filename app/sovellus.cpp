@@ -54,8 +54,7 @@ LaskuriIkkuna* App::UusiIkkuna() {
     // The icon comes once the first window is drawn, through the event loop
     // so that the frame reaches the screen before it.
     if (!kuvakeAsetettu)
-        connect(ikkuna, &LaskuriIkkuna::Piirretty, this, &App::AsetaKuvake,
-                Qt::QueuedConnection);
+        connect(ikkuna, &LaskuriIkkuna::Piirretty, this, &App::AsetaKuvake, Qt::QueuedConnection);
     ikkuna->show();
     return ikkuna;
 }
