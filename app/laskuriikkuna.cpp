@@ -262,7 +262,7 @@ void LaskuriIkkuna::Avautuu() {
     if (asetukset.NauhatPidetaan()) {
         // The kept entries come in before the keeper does: reading them is no change to write.
         auto otettu = isanta.Pidetyt().Ota(laskuri.Tapahtumat());
-        laskuri.Palauta(std::move(otettu.tapahtumat));
+        laskuri.OtaPidetyt(std::move(otettu.tapahtumat));
         pitaja = std::move(otettu.pitaja);
         if (pitaja) pitaja->Kaynnista();
     }

@@ -95,7 +95,7 @@ void BM_PalautaNauha(benchmark::State& tila) {
         MuistiKentta kentta;
         Laskuri laskuri(kentta);
         auto otettu = pidetyt.Ota(laskuri.Tapahtumat());
-        laskuri.Palauta(std::move(otettu.tapahtumat));
+        laskuri.OtaPidetyt(std::move(otettu.tapahtumat));
         if (laskuri.Rivit().Koko() != Rivit) tila.SkipWithError("the tape did not come back");
     }
 }

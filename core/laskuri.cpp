@@ -155,7 +155,7 @@ void Laskuri::Laske() {
     if (PaneelitMuuttuivat) PaneelitMuuttuivat();
 }
 
-void Laskuri::Palauta(std::vector<TapahtumaLuokka> pidetyt) {
+void Laskuri::OtaPidetyt(std::vector<TapahtumaLuokka> pidetyt) {
     if (!tapahtumat.empty() || pidetyt.empty()) return;
     tapahtumat = std::move(pidetyt);
     LuvutNauhoille();

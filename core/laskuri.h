@@ -51,7 +51,7 @@ public:
     // Takes a kept calculation's entries into an engine that has none yet: the
     // tapes show them, and the next input goes on from the last of them as if
     // the calculation had never stopped. An engine with entries keeps its own.
-    void Palauta(std::vector<TapahtumaLuokka> pidetyt);
+    void OtaPidetyt(std::vector<TapahtumaLuokka> pidetyt);
 
     // Sets the cm/mm factor (1 or 10) used by new entries, the panels and the tapes.
     void AsetaKerroin(std::int64_t kerroin);

@@ -108,7 +108,7 @@ TEST_P(NauhatiedostoTesti, KirjoitettuPalaaSamoinaTapahtuminaJaRiveina) {
         // The restored engine draws the same tapes, in either cm/mm unit.
         MuistiKentta toinenKentta;
         Laskuri palautettu(toinenKentta);
-        palautettu.Palauta(*luettu);
+        palautettu.OtaPidetyt(*luettu);
         for (const std::int64_t kerroin : {10, 1}) {
             palautettu.AsetaKerroin(kerroin);
             laskuri.AsetaKerroin(kerroin);
@@ -145,14 +145,14 @@ TEST(Nauhatiedosto, PalautettuLaskuJatkuu) {
     MuistiKentta uusiKentta;
     Laskuri uusi(uusiKentta);
     uusi.ValitseLaatu(2);
-    uusi.Palauta(*pidetyt);
+    uusi.OtaPidetyt(*pidetyt);
     EXPECT_EQ(uusi.Rivit().Koko(), 1u);
     Syota(uusiKentta, uusi, "30=");
     EXPECT_EQ(uusi.Tapahtumat().back().Status, TilaTulos);
     EXPECT_DOUBLE_EQ(uusi.Tapahtumat().back().Piste, 42);
 
     const auto ennen = uusi.Tapahtumat().size();
-    uusi.Palauta(*pidetyt);
+    uusi.OtaPidetyt(*pidetyt);
     EXPECT_EQ(uusi.Tapahtumat().size(), ennen);
 }
 
