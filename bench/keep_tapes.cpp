@@ -11,6 +11,7 @@
 #include "nauhatiedosto.h"
 #include "numeroteksti.h"
 #include "pidetytnauhat.h"
+#include "pitkanauha.h"
 #include "sovellus.h"
 #include "syottokentta.h"
 #include "tekstikentta.h"
@@ -30,21 +31,6 @@
 namespace {
 
 constexpr std::size_t Rivit = 100'000;
-
-// A calculation of `rivit` tape rows in points: runs of nine sums closed by
-// "=", so values, operators and results all take part.
-struct PitkaNauha {
-    MuistiKentta kentta;
-    Laskuri laskuri{kentta};
-
-    explicit PitkaNauha(std::size_t rivit) {
-        laskuri.ValitseLaatu(2);
-        for (int i = 0; laskuri.Rivit().Koko() < rivit; ++i) {
-            const std::string luku = std::to_string(i % 997) + "." + std::to_string(i % 8);
-            kentta.AsetaTeksti(luku + (i % 10 == 9 ? "=" : "+"));
-        }
-    }
-};
 
 const PitkaNauha& Nauha() {
     static const PitkaNauha nauha(Rivit);

@@ -5,6 +5,7 @@
 #include "laskuri.h"
 #include "listaluokka.h"
 #include "nauhamalli.h"
+#include "pitkanauha.h"
 #include "syottokentta.h"
 #include "tallennus.h"
 #include "tulostus.h"
@@ -24,21 +25,6 @@
 #include <vector>
 
 namespace {
-
-// A calculation of `rivit` tape rows: runs of nine sums closed by "=", so that
-// result rows, blank rows and the engine's evaluation all take part.
-struct PitkaNauha {
-    MuistiKentta kentta;
-    Laskuri laskuri{kentta};
-
-    explicit PitkaNauha(std::size_t rivit) {
-        laskuri.ValitseLaatu(2);
-        for (int i = 0; laskuri.Rivit().Koko() < rivit; ++i) {
-            const std::string luku = std::to_string(i % 997) + "." + std::to_string(i % 8);
-            kentta.AsetaTeksti(luku + (i % 10 == 9 ? "=" : "+"));
-        }
-    }
-};
 
 const std::array<QString, 5> Nimikkeet{"Decimal Inch", "mm", "Pt", "Pica", "Fractional Inch"};
 

@@ -19,16 +19,7 @@ protected:
     MuistiKentta kentta;
     Laskuri laskuri{kentta};
 
-    void Kirjoita(std::string_view nappaimet) {
-        for (std::size_t i = 0; i < nappaimet.size(); ++i) {
-            if (nappaimet[i] == '{') {
-                laskuri.ValitseLaatu(nappaimet[i + 1] - '0');
-                i += 2;
-                continue;
-            }
-            kentta.AsetaTeksti(kentta.Teksti() + nappaimet[i]);
-        }
-    }
+    void Kirjoita(std::string_view nappaimet) { testiapu::Kirjoita(kentta, laskuri, nappaimet); }
 
     std::array<std::string, 5> Naytot() const {
         std::array<std::string, 5> t;

@@ -38,21 +38,6 @@ constexpr Istunto Istunnot[] = {
     {"Negatiivinen", "{0}2-5="},
 };
 
-// Types the keys into a fresh engine.
-void Syota(MuistiKentta& kentta, Laskuri& laskuri, std::string_view nappaimet) {
-    for (std::size_t i = 0; i < nappaimet.size(); ++i) {
-        if (nappaimet[i] == '{') {
-            laskuri.ValitseLaatu(nappaimet[i + 1] - '0');
-            i += 2;
-        } else if (nappaimet[i] == '[') {
-            laskuri.AsetaKerroin(nappaimet[i + 1] == '1' && nappaimet[i + 2] == ']' ? 1 : 10);
-            i = nappaimet.find(']', i);
-        } else {
-            kentta.AsetaTeksti(kentta.Teksti() + nappaimet[i]);
-        }
-    }
-}
-
 class NauhatiedostoTesti : public ::testing::TestWithParam<Istunto> {};
 
 // Two doubles the same to the bit, NaN's sign included.
@@ -77,7 +62,7 @@ TEST_P(NauhatiedostoTesti, KirjoitettuPalaaSamoinaTapahtuminaJaRiveina) {
         testiapu::ErotinKiinni kiinni(erotin);
         MuistiKentta kentta;
         Laskuri laskuri(kentta);
-        Syota(kentta, laskuri, testiapu::Lokalisoi(GetParam().nappaimet, erotin));
+        testiapu::Kirjoita(kentta, laskuri, testiapu::Lokalisoi(GetParam().nappaimet, erotin));
         const auto& e = laskuri.Tapahtumat();
 
         const std::string teksti = nauhatiedosto::Kirjoita(e);
@@ -138,7 +123,7 @@ TEST(Nauhatiedosto, PalautettuLaskuJatkuu) {
     MuistiKentta kentta;
     Laskuri laskuri(kentta);
     laskuri.ValitseLaatu(2);
-    Syota(kentta, laskuri, "12+");
+    testiapu::Kirjoita(kentta, laskuri, "12+");
     const auto pidetyt = nauhatiedosto::Lue(nauhatiedosto::Kirjoita(laskuri.Tapahtumat()));
     ASSERT_TRUE(pidetyt);
 
@@ -147,7 +132,7 @@ TEST(Nauhatiedosto, PalautettuLaskuJatkuu) {
     uusi.ValitseLaatu(2);
     uusi.OtaPidetyt(*pidetyt);
     EXPECT_EQ(uusi.Rivit().Koko(), 1u);
-    Syota(uusiKentta, uusi, "30=");
+    testiapu::Kirjoita(uusiKentta, uusi, "30=");
     EXPECT_EQ(uusi.Tapahtumat().back().Status, TilaTulos);
     EXPECT_DOUBLE_EQ(uusi.Tapahtumat().back().Piste, 42);
 

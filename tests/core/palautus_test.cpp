@@ -13,19 +13,8 @@
 
 namespace {
 
+using testiapu::Kirjoita;
 using testiapu::operator<<;
-
-// Typed one character at a time, as the window's line edit does; "{n}" picks unit n.
-void Kirjoita(MuistiKentta& kentta, Laskuri& laskuri, std::string_view nappaimet) {
-    for (std::size_t i = 0; i < nappaimet.size(); ++i) {
-        if (nappaimet[i] == '{') {
-            laskuri.ValitseLaatu(nappaimet[i + 1] - '0');
-            i += 2;
-            continue;
-        }
-        kentta.AsetaTeksti(kentta.Teksti() + nappaimet[i]);
-    }
-}
 
 struct PalautusRivi {
     const char* nimi;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared by the core tests: the decimal separator pinned for one test, and
-// tables whose rows run once under "." and once under ",".
+// Shared by the core tests: the decimal separator pinned for one test,
+// tables whose rows run once under "." and once under ",", and keys typed
+// into an engine.
 #pragma once
 
+#include "laskuri.h"
 #include "numeroteksti.h"
+#include "syottokentta.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,22 @@
 #include <tuple>
 
 namespace testiapu {
+
+// Types the keys one character at a time, as the window's line edit does;
+// "{n}" picks unit n as a panel click does, "[1]" and "[10]" set the cm/mm factor.
+inline void Kirjoita(MuistiKentta& kentta, Laskuri& laskuri, std::string_view nappaimet) {
+    for (std::size_t i = 0; i < nappaimet.size(); ++i) {
+        if (nappaimet[i] == '{') {
+            laskuri.ValitseLaatu(nappaimet[i + 1] - '0');
+            i += 2;
+        } else if (nappaimet[i] == '[') {
+            laskuri.AsetaKerroin(nappaimet[i + 1] == '1' && nappaimet[i + 2] == ']' ? 1 : 10);
+            i = nappaimet.find(']', i);
+        } else {
+            kentta.AsetaTeksti(kentta.Teksti() + nappaimet[i]);
+        }
+    }
+}
 
 inline std::string& NykyinenErotin() {
     static std::string erotin = ".";
