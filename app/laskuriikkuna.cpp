@@ -128,9 +128,6 @@ void LaskuriIkkuna::LuoOhjaimet() {
     asettelu->setContentsMargins(0, 0, 0, 0);
     asettelu->setSpacing(0);
     asettelu->setSizeConstraint(QLayout::SetFixedSize);
-    Valikot = new QMenuBar(this);
-    asettelu->setMenuBar(Valikot);
-
     Sisalto = new KangasLuokka(this);
     Sisalto->setObjectName(QStringLiteral("Sisalto"));
     Sisalto->setFixedSize(LeveaLeveys, AlkuKorkeus);
@@ -220,6 +217,14 @@ void LaskuriIkkuna::LuoOhjaimet() {
             k->Paivita();
     };
     laskuri.NauhatMuuttuivat = [this] { LuvutNauhoille(); };
+
+    // The menu bar comes last: making it asks the session bus whether the
+    // desktop shows menus itself, and the connection another thread opened at
+    // the start has then had the longest to come up. It stays the window's
+    // first child, where the accessibility tree and the stacking have it.
+    Valikot = new QMenuBar(this);
+    Valikot->lower();
+    asettelu->setMenuBar(Valikot);
 
     KytkeSaavutettavuus(*this);
     qApp->installEventFilter(this);

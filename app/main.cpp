@@ -5,11 +5,14 @@
 // three work without a display and always speak English.
 #include "asetusvarasto.h"
 #include "eraajo.h"
+#include "esilataus.h"
 #include "kaannokset.h"
 #include "kielimoduli.h"
 #include "kiinteat.h"
 #include "komentorivi.h"
 #include "lokaali.h"
+#include "nauhaotsikko.h"
+#include "nayttokangas.h"
 #include "numeroteksti.h"
 #include "sovellus.h"
 #include "versio.h"
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <memory>
@@ -47,6 +51,10 @@ int Eraajo(const eraajo::Asetukset& asetukset) {
 }
 
 int Ikkuna(const QStringList& qtArgumentit) {
+    // Fonts, the session bus and the image plugins are made ready on other
+    // threads while this one connects to the display and builds the window.
+    Esilataus esilataus({QString::fromLatin1(NayttoKangasLuokka::Perhe),
+                         QString::fromLatin1(NauhaotsikkoLuokka::Perhe)});
     // QApplication keeps argc and argv for its whole life.
     std::vector<QByteArray> tavut;
     for (const QString& a : qtArgumentit)
@@ -62,6 +70,9 @@ int Ikkuna(const QStringList& qtArgumentit) {
     QCoreApplication::setApplicationName(QStringLiteral("Pintorel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Versio));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(SovellusTunnus));
+    esilataus.SovellusOlemassa();
+    // Its threads use the application object, so they end first.
+    const auto odota = qScopeGuard([&esilataus] { esilataus.Odota(); });
     numeroteksti::AsetaErotinLahde(&LokaalinErotin);
     // The batch mode above never gets here: its output stays in English for the
     // scripts that read it.

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr auto OletusPerhe = "Lucida Grande";
 constexpr qint64 OletusLukukoko = 13;
 constexpr qint64 OletusLaatukoko = 9;
 
@@ -34,8 +33,8 @@ NayttoKangasLuokka::NayttoKangasLuokka(QWidget* parent) : KangasLuokka(parent) {
 }
 
 void NayttoKangasLuokka::AlkuAsetukset() {
-    Laatufontti = QString::fromLatin1(OletusPerhe);
-    Lukufontti = QString::fromLatin1(OletusPerhe);
+    Laatufontti = QString::fromLatin1(Perhe);
+    Lukufontti = QString::fromLatin1(Perhe);
     LaatufontinKoko = OletusLaatukoko;
     LukufontinKoko = OletusLukukoko;
 }

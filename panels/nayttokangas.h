@@ -15,6 +15,9 @@ class NayttoKangasLuokka : public KangasLuokka {
 public:
     explicit NayttoKangasLuokka(QWidget* parent = nullptr);
 
+    // The family the value and label are drawn in where the system has it.
+    static constexpr const char* Perhe = "Lucida Grande";
+
     QString Lukufontti;
     QString Laatufontti;
     qint64 LukufontinKoko = 13;

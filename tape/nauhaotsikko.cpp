@@ -3,6 +3,7 @@
 #include "nauhaotsikko.h"
 
 #include "nauhansaavutettavuus.h"
+#include "piirto.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -30,9 +31,7 @@ NauhaotsikkoLuokka::NauhaotsikkoLuokka(QWidget* parent) : QWidget(parent) {
 }
 
 QFont NauhaotsikkoLuokka::OtsikkoFontti() {
-    QFont fontti(QStringLiteral("Helvetica"));
-    fontti.setStyleHint(QFont::SansSerif);
-    fontti.setPixelSize(FontinKoko);
+    QFont fontti = Fontti(QString::fromLatin1(Perhe), FontinKoko);
     fontti.setBold(true);
     return fontti;
 }

@@ -14,7 +14,9 @@ public:
     void AsetaNimike(const QString& nimike);
     const QString& Nimike() const { return nimike; }
 
-    // The label's font: Helvetica where there is one, else the sans-serif.
+    // The label's family where the system has it.
+    static constexpr const char* Perhe = "Helvetica";
+    // The label's font: Helvetica where there is one, else what stands in for it.
     static QFont OtsikkoFontti();
 
     QSize sizeHint() const override;

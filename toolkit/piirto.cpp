@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "piirto.h"
 
+#include "fonttiperheet.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -31,7 +33,7 @@ QColor Vari(quint32 rgb, int t) {
 }
 
 QFont Fontti(const QString& perhe, double koko) {
-    QFont f(perhe);
+    QFont f(KaytettavaPerhe(perhe));
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(std::max(1, qRound(koko)));
     return f;
@@ -44,6 +46,9 @@ QFont OletusFontti(double koko) {
 }
 
 double TekstinLeveys(const QFont& fontti, const QString& teksti) {
+    // Most labels are one character, whose advance needs no shaping.
+    if (teksti.size() == 1 && !teksti.front().isSurrogate())
+        return QFontMetricsF(fontti).horizontalAdvance(teksti.front());
     return QFontMetricsF(fontti).horizontalAdvance(teksti);
 }
 

@@ -3,6 +3,7 @@
 // inside their box, and text placed on its baseline.
 #include "piirto.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,21 @@ TEST(Piirto, TextSitsOnItsBaseline) {
     EXPECT_EQ(alin, 29);
     EXPECT_GE(ylin, 12);
     EXPECT_EQ(OletusFontti(20).pixelSize(), 20);
+}
+
+// One-character labels are measured without shaping; centring them must not
+// move: the width is the shaped text's, to the last fraction, at the keypad's
+// and the panels' sizes.
+TEST(Piirto, OneCharacterIsAsWideAsItsShapedText) {
+    for (const int koko : {9, 13, 15})
+        for (const QChar c : QStringLiteral("0123456789.,pP\"/+\u2212\u00d7\u00f7\u232b\u2327\u2305 ")) {
+            SCOPED_TRACE(koko);
+            SCOPED_TRACE(static_cast<int>(c.unicode()));
+            const QFont f = OletusFontti(koko);
+            EXPECT_EQ(TekstinLeveys(f, QString(c)), QFontMetricsF(f).horizontalAdvance(QString(c)));
+        }
+    EXPECT_GT(TekstinLeveys(OletusFontti(15), QStringLiteral("mm")),
+              TekstinLeveys(OletusFontti(15), QStringLiteral("m")));
 }
 
 } // namespace
