@@ -102,7 +102,8 @@ TEST(Piirto, TextSitsOnItsBaseline) {
 // and the panels' sizes.
 TEST(Piirto, OneCharacterIsAsWideAsItsShapedText) {
     for (const int koko : {9, 13, 15})
-        for (const QChar c : QStringLiteral("0123456789.,pP\"/+\u2212\u00d7\u00f7\u232b\u2327\u2305 ")) {
+        for (const QChar c :
+             QStringLiteral("0123456789.,pP\"/+\u2212\u00d7\u00f7\u232b\u2327\u2305 ")) {
             SCOPED_TRACE(koko);
             SCOPED_TRACE(static_cast<int>(c.unicode()));
             const QFont f = OletusFontti(koko);
