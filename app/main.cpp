@@ -15,6 +15,7 @@
 #include "nayttokangas.h"
 #include "numeroteksti.h"
 #include "sovellus.h"
+#include "tyyli.h"
 #include "versio.h"
 #ifdef PINTOREL_SOAK
 #include "kestotesti.h"
@@ -51,8 +52,8 @@ int Eraajo(const eraajo::Asetukset& asetukset) {
 }
 
 int Ikkuna(const QStringList& qtArgumentit) {
-    // Fonts, the session bus and the image plugins are made ready on other
-    // threads while this one connects to the display and builds the window.
+    // Fonts and the session bus are made ready on other threads while this
+    // one connects to the display and builds the window.
     Esilataus esilataus({QString::fromLatin1(NayttoKangasLuokka::Perhe),
                          QString::fromLatin1(NauhaotsikkoLuokka::Perhe)});
     // QApplication keeps argc and argv for its whole life.
@@ -70,6 +71,7 @@ int Ikkuna(const QStringList& qtArgumentit) {
     QCoreApplication::setApplicationName(QStringLiteral("Pintorel"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Versio));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(SovellusTunnus));
+    AsennaSovelluksenTyyli();
     esilataus.SovellusOlemassa();
     // Its threads use the application object, so they end first.
     const auto odota = qScopeGuard([&esilataus] { esilataus.Odota(); });

@@ -6,11 +6,10 @@
 
 #include <QStringList>
 
-#include <condition_variable>
 #include <mutex>
 #include <thread>
 
-// Four things a start of the window spends milliseconds on are done once per
+// Three things a start of the window spends milliseconds on are done once per
 // process, kept process-wide and guarded by their own locks, so the main
 // thread finds them done when it gets there:
 // - fontconfig parses its whole configuration (some sixty XML files) before
@@ -18,14 +17,12 @@
 // - the font families the program names are resolved to installed faces
 //   (fonttiperheet.h), a search through every face for each missing one;
 // - the menu bar asks the session bus whether the desktop shows menus itself,
-//   and connecting to the bus takes one to three milliseconds of waiting;
-// - the first picture read without its format named (the widget style reads
-//   its own icons so) makes Qt load every image format plugin to ask each.
+//   and connecting to the bus takes one to three milliseconds of waiting.
 //
 // Created first thing, the object starts on the fonts at once;
-// SovellusOlemassa() adds the rest once the application object exists, which
-// the bus and the plugins need. Odota() waits for the threads and must be
-// called before the application object goes.
+// SovellusOlemassa() starts on the bus, which needs the application object.
+// Odota() waits for the threads and must be called before the application
+// object goes.
 class Esilataus {
 public:
     // `perheet`: the families to resolve.
@@ -40,13 +37,9 @@ public:
     void Odota();
 
 private:
-    void Aja();
-
+    QStringList perheet;
     std::thread fontit;
     std::thread vayla;
     std::mutex lukko;
-    std::condition_variable herata;
-    QStringList perheet;
-    bool sovellus = false;
     bool loppu = false;
 };
