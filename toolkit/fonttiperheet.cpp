@@ -51,6 +51,15 @@ QString Ratkaise(const QString& perhe) {
     if (!kuvio) return perhe;
     FcPatternAddString(kuvio, FC_FAMILY, fcNimi);
     FcPatternAddInteger(kuvio, FC_SLANT, FC_SLANT_ROMAN);
+    // The user's language goes in before the configuration's rules, some of
+    // which choose faces by language.
+    if (FcPattern* oletukset = FcPatternCreate()) {
+        FcDefaultSubstitute(oletukset);
+        FcChar8* kieli = nullptr;
+        if (FcPatternGetString(oletukset, FC_LANG, 0, &kieli) == FcResultMatch)
+            FcPatternAddString(kuvio, FC_LANG, kieli);
+        FcPatternDestroy(oletukset);
+    }
     FcValue sans;
     sans.type = FcTypeString;
     sans.u.s = reinterpret_cast<const FcChar8*>("sans-serif");
