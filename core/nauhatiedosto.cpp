@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nauhatiedosto.h"
 
+#include "syotto.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -55,39 +57,11 @@ void LisaaTeksti(std::string& s, std::string_view t) {
     }
 }
 
-// Well-formed UTF-8: no stray continuation byte, no overlong form, no
-// surrogate, nothing above U+10FFFF.
+// Well-formed UTF-8, as the text field reads it.
 bool OnUtf8(std::string_view t) {
-    std::size_t i = 0;
-    while (i < t.size()) {
-        const auto c = static_cast<unsigned char>(t[i]);
-        std::size_t pituus = 0;
-        std::uint32_t koodi = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if (c >= 0xc2 && c <= 0xdf) {
-            pituus = 2;
-            koodi = c & 0x1fu;
-        } else if (c >= 0xe0 && c <= 0xef) {
-            pituus = 3;
-            koodi = c & 0x0fu;
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            pituus = 4;
-            koodi = c & 0x07u;
-        } else {
-            return false;
-        }
-        if (t.size() - i < pituus) return false;
-        for (std::size_t j = 1; j < pituus; ++j) {
-            const auto d = static_cast<unsigned char>(t[i + j]);
-            if ((d & 0xc0) != 0x80) return false;
-            koodi = (koodi << 6) | (d & 0x3fu);
-        }
-        if ((pituus == 3 && koodi < 0x800) || (pituus == 4 && koodi < 0x10000) ||
-            (koodi >= 0xd800 && koodi <= 0xdfff) || koodi > 0x10ffff)
-            return false;
+    for (std::size_t i = 0; i < t.size();) {
+        const std::size_t pituus = LueUtf8(t, i).pituus;
+        if (pituus == 0) return false;
         i += pituus;
     }
     return true;

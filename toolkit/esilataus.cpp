@@ -34,7 +34,6 @@ Esilataus::~Esilataus() {
 }
 
 void Esilataus::SovellusOlemassa() {
-    const std::lock_guard<std::mutex> l(lukko);
     if (loppu || vayla.joinable()) return;
     try {
         vayla = std::thread([] { QDBusConnection::sessionBus(); });
@@ -44,10 +43,7 @@ void Esilataus::SovellusOlemassa() {
 }
 
 void Esilataus::Odota() {
-    {
-        const std::lock_guard<std::mutex> l(lukko);
-        loppu = true;
-    }
+    loppu = true;
     if (fontit.joinable()) fontit.join();
     if (vayla.joinable()) vayla.join();
 }

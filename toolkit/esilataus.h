@@ -6,7 +6,6 @@
 
 #include <QStringList>
 
-#include <mutex>
 #include <thread>
 
 // Three things a start of the window spends milliseconds on are done once per
@@ -22,7 +21,7 @@
 // Created first thing, the object starts on the fonts at once;
 // SovellusOlemassa() starts on the bus, which needs the application object.
 // Odota() waits for the threads and must be called before the application
-// object goes.
+// object goes. All three are called on the main thread.
 class Esilataus {
 public:
     // `perheet`: the families to resolve.
@@ -40,6 +39,6 @@ private:
     QStringList perheet;
     std::thread fontit;
     std::thread vayla;
-    std::mutex lukko;
+    // Odota() has been called: no thread starts after it.
     bool loppu = false;
 };
