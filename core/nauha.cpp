@@ -114,8 +114,7 @@ std::optional<std::string> NauhaRivit::SyoteTeksti(std::size_t rivi, int yksikko
         teksti = numeroteksti::TarkkaTeksti(arvo, erotin);
     }
     // A text that ended in an operator would be taken as one at once.
-    const bool operaattoriLopussa =
-        !teksti.empty() && std::string_view("=+-*/").find(teksti.back()) != std::string_view::npos;
+    const bool operaattoriLopussa = !teksti.empty() && OnOperaattoriMerkki(teksti.back());
     if (!std::isfinite(arvo) || operaattoriLopussa || !MahtuuKenttaan(teksti)) return std::nullopt;
     return teksti;
 }

@@ -29,12 +29,6 @@ std::string IlmanViimeista(const std::string& teksti) {
 
 const std::string Tuuma(1, fraktaalituumat::TuumaMerkki);
 
-bool OnOperaattori(char c) {
-    for (auto s : OperaattoriMerkit)
-        if (s.front() == c) return true;
-    return false;
-}
-
 // The first `n` characters of clean UTF-8 text.
 std::string_view Alku(std::string_view t, std::size_t n) {
     std::size_t i = 0;
@@ -123,7 +117,7 @@ std::size_t MerkkiPituus(std::string_view t) {
 
 bool MahtuuKenttaan(std::string_view teksti, std::string_view lisays) {
     std::string_view& viimeinen = lisays.empty() ? teksti : lisays;
-    if (!viimeinen.empty() && OnOperaattori(viimeinen.back())) viimeinen.remove_suffix(1);
+    if (!viimeinen.empty() && OnOperaattoriMerkki(viimeinen.back())) viimeinen.remove_suffix(1);
     if (teksti.size() + lisays.size() <= SyotteenPituusraja) return true;
     return MerkkiPituus(teksti) + MerkkiPituus(lisays) <= SyotteenPituusraja;
 }

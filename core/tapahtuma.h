@@ -24,6 +24,13 @@ inline constexpr bool OnOperaattoriKoodi(std::int64_t koodi) {
     return koodi >= MerkkiYhtasuuri && koodi <= MerkkiJako;
 }
 
+// Whether `c` is one of the operator characters.
+inline constexpr bool OnOperaattoriMerkki(char c) {
+    for (auto s : OperaattoriMerkit)
+        if (s.front() == c) return true;
+    return false;
+}
+
 class TapahtumaLuokka {
 public:
     std::int64_t Status = TilaArvo;
