@@ -71,8 +71,7 @@ void Asetukset::Lue() {
         if (purettu) tulostus = QString::fromUtf8(*purettu);
     }
 
-    const bool pidetaanArvo = v.LueTotuus(Avain::NauhatPidetaan, &kelpaa);
-    pidetaan = kelpaa && pidetaanArvo;
+    pidetaan = v.LueTotuus(Avain::NauhatPidetaan);
 
     top = LueKokonaisluku(v, Avain::IkkunaTop);
     left = LueKokonaisluku(v, Avain::IkkunaLeft);

@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace kestotesti {
@@ -130,7 +131,8 @@ QString Tarkista(const QList<LaskuriIkkuna*>& ikkunat) {
 }
 
 void Asenna(App& app) {
-    if (::pipe(putki) != 0) return;
+    // Non-blocking, so that the handler never waits on a full pipe.
+    if (::pipe2(putki, O_NONBLOCK | O_CLOEXEC) != 0) return;
     struct sigaction toiminta = {};
     toiminta.sa_handler = &Signaali;
     toiminta.sa_flags = SA_RESTART;

@@ -32,21 +32,17 @@
 
 namespace {
 
-// The batch mode's separator: its locale is fixed for the whole run, so it is
-// asked of Qt once rather than at each of the many numbers a key writes.
-std::string& EraajonErotin() {
-    static std::string erotin;
-    return erotin;
-}
-
+// The batch mode's separator: its locale is fixed for the whole run (set
+// before the first number is written), so it is asked of Qt once rather than
+// at each of the many numbers a key writes.
 std::string LueEraajonErotin() {
-    return EraajonErotin();
+    static const std::string erotin = LokaalinErotin();
+    return erotin;
 }
 
 int Eraajo(const eraajo::Asetukset& asetukset) {
     // The number format follows the named locale, or the user's as the window's does.
     if (asetukset.lokaali) QLocale::setDefault(QLocale(QString::fromStdString(*asetukset.lokaali)));
-    EraajonErotin() = LokaalinErotin();
     numeroteksti::AsetaErotinLahde(&LueEraajonErotin);
     return eraajo::Suorita(asetukset, stdin, stdout, stderr);
 }

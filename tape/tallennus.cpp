@@ -209,24 +209,27 @@ QByteArray NauhaTekstina(const Laskuri& laskuri, int yksikko) {
     return QByteArray::fromStdString(teksti);
 }
 
+bool KirjoitaTaiIlmoita(QWidget* vanhempi, const QString& polku, const QByteArray& sisalto,
+                        const QString& otsikko, const NauhaDialogit& dialogit) {
+    QString syy;
+    if (KirjoitaTiedostoon(polku, sisalto, syy)) return true;
+    const auto& ilmoita = dialogit.virhe ? dialogit.virhe : OletusDialogit().virhe;
+    ilmoita(vanhempi, otsikko,
+            Kielimoduli::kTallennusVirhe().arg(QDir::toNativeSeparators(polku), syy));
+    return false;
+}
+
 bool TallennaNauhaTiedostoon(QWidget* vanhempi, const Laskuri& laskuri, int yksikko,
                              const QString& nimike, const NauhaDialogit& dialogit) {
     if (laskuri.Rivit().Koko() == 0) return false;
     const NauhaDialogit oletukset = OletusDialogit();
     const auto& kysyPolku =
         dialogit.tallennusPolku ? dialogit.tallennusPolku : oletukset.tallennusPolku;
-    const auto& ilmoita = dialogit.virhe ? dialogit.virhe : oletukset.virhe;
 
     const QString polku =
         kysyPolku(vanhempi, QStringLiteral("Pintorel ") + nimike + QStringLiteral(".txt"),
                   TekstitiedostoSuodatin());
     if (polku.isEmpty()) return false;
-
-    QString syy;
-    if (!KirjoitaTiedostoon(polku, NauhaTekstina(laskuri, yksikko), syy)) {
-        ilmoita(vanhempi, Kielimoduli::kTallennusVirheOtsikko(),
-                Kielimoduli::kTallennusVirhe().arg(QDir::toNativeSeparators(polku), syy));
-        return false;
-    }
-    return true;
+    return KirjoitaTaiIlmoita(vanhempi, polku, NauhaTekstina(laskuri, yksikko),
+                              Kielimoduli::kTallennusVirheOtsikko(), dialogit);
 }

@@ -38,6 +38,11 @@ QByteArray NauhaTekstina(const Laskuri& laskuri, int yksikko);
 // it is. On failure `syy` holds the system's reason.
 bool KirjoitaTiedostoon(const QString& polku, const QByteArray& sisalto, QString& syy);
 
+// KirjoitaTiedostoon, with a failure reported under `otsikko` through
+// `dialogit.virhe` (the standard message box when it is not set).
+bool KirjoitaTaiIlmoita(QWidget* vanhempi, const QString& polku, const QByteArray& sisalto,
+                        const QString& otsikko, const NauhaDialogit& dialogit);
+
 // Asks for a file and writes the tape of `yksikko` into it; `nimike` is the
 // unit's label, used in the default file name. The file is replaced only once
 // the new content is completely written. Returns whether a file was written;

@@ -4,7 +4,6 @@
 #include "kielimoduli.h"
 #include "laskuri.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -42,7 +41,6 @@ bool VieNauhaTiedostoon(QWidget* vanhempi, const Laskuri& laskuri,
     if (laskuri.Rivit().Koko() == 0) return false;
     const NauhaDialogit oletukset = OletusDialogit();
     const auto& kysyPolku = dialogit.vientiPolku ? dialogit.vientiPolku : oletukset.vientiPolku;
-    const auto& ilmoita = dialogit.virhe ? dialogit.virhe : oletukset.virhe;
 
     // The default name has no extension, so that the filter the user picks
     // gives it one rather than a name that says otherwise.
@@ -53,11 +51,6 @@ bool VieNauhaTiedostoon(QWidget* vanhempi, const Laskuri& laskuri,
     if (polku.isEmpty()) return false;
     const taulukko::Muoto muoto = VientiMuoto(polku, suodatin);
 
-    QString syy;
-    if (!KirjoitaTiedostoon(polku, NauhaTaulukkona(laskuri, sarakkeet, muoto), syy)) {
-        ilmoita(vanhempi, Kielimoduli::kVientiVirheOtsikko(),
-                Kielimoduli::kTallennusVirhe().arg(QDir::toNativeSeparators(polku), syy));
-        return false;
-    }
-    return true;
+    return KirjoitaTaiIlmoita(vanhempi, polku, NauhaTaulukkona(laskuri, sarakkeet, muoto),
+                              Kielimoduli::kVientiVirheOtsikko(), dialogit);
 }
