@@ -103,6 +103,12 @@ void NumeroNappainKangasLuokka::PiirraNappaimisto(QPainter& g) {
         }
 }
 
+void NumeroNappainKangasLuokka::KaytaKuvavarastoa(bool kaytetaan) {
+    kuvavarasto = kaytetaan;
+    pohjakuvat.clear();
+    update();
+}
+
 void NumeroNappainKangasLuokka::PiirraNappain(QPainter& g, double x, double y, const QString& nimio,
                                               Laji laji) {
     const double cw = width() / double(Sarakkeita);
@@ -110,12 +116,42 @@ void NumeroNappainKangasLuokka::PiirraNappain(QPainter& g, double x, double y, c
     const bool elava =
         !((laji == Laji::Fraktaali && !tila.FraktaalipainikeNakyy) ||
           (nimio.compare(QLatin1String("p"), Qt::CaseInsensitive) == 0 && !tila.PicapainikeNakyy));
-    const QColor vari = Vari(elava ? ElavaVari : HarmaaVari);
+    const double e = laji == Laji::Levea ? cw : 0;
+    const double f = laji == Laji::Korkea ? ch : 0;
+
+    if (const QImage* pohja = Pohjakuva(g, laji, elava))
+        g.drawImage(QPointF(x, y), *pohja);
+    else
+        PiirraPohja(g, x, y, laji, elava);
+
+    g.save();
+    g.setPen(Vari(elava ? ElavaVari : HarmaaVari));
+    const QFont fontti = OletusFontti(TekstiKoko);
+    g.setFont(fontti);
+    if (laji == Laji::Fraktaali) {
+        // The inch mark over a fraction bar instead of the label.
+        const QString tuuma = QStringLiteral("\"");
+        const QString viiva = QStringLiteral("/");
+        TekstiPerusviivalle(g, x + cw / 2 - TekstinLeveys(fontti, tuuma) / 2,
+                            y + ch / 2 - TekstiKoko / 8, tuuma);
+        TekstiPerusviivalle(g, x + cw / 2 - TekstinLeveys(fontti, viiva) / 2,
+                            y + ch / 2 + TekstiKoko, viiva);
+    } else {
+        TekstiPerusviivalle(g, x + cw / 2 + e / 2 - TekstinLeveys(fontti, nimio) / 2,
+                            y + ch / 2 + f + TekstiKoko / 2, nimio);
+    }
+    g.restore();
+}
+
+void NumeroNappainKangasLuokka::PiirraPohja(QPainter& g, double x, double y, Laji laji,
+                                            bool elava) const {
+    const double cw = width() / double(Sarakkeita);
+    const double ch = height() / double(Riveja);
     const double e = laji == Laji::Levea ? cw : 0;
     const double f = laji == Laji::Korkea ? ch : 0;
 
     g.save();
-    g.setPen(QPen(vari, KynaLeveys));
+    g.setPen(QPen(Vari(elava ? ElavaVari : HarmaaVari), KynaLeveys));
     if (elava) {
         const QImage pinta =
             kiinteat::CreateGradient(static_cast<int>(Katkaise(cw - 2 * PintaSisalla + e)),
@@ -132,22 +168,41 @@ void NumeroNappainKangasLuokka::PiirraNappain(QPainter& g, double x, double y, c
                                 ch - 2 * HarmaaSisalla + f),
                          KulmaKaari, KulmaKaari);
     }
-
-    const QFont fontti = OletusFontti(TekstiKoko);
-    g.setFont(fontti);
-    if (laji == Laji::Fraktaali) {
-        // The inch mark over a fraction bar instead of the label.
-        const QString tuuma = QStringLiteral("\"");
-        const QString viiva = QStringLiteral("/");
-        TekstiPerusviivalle(g, x + cw / 2 - TekstinLeveys(fontti, tuuma) / 2,
-                            y + ch / 2 - TekstiKoko / 8, tuuma);
-        TekstiPerusviivalle(g, x + cw / 2 - TekstinLeveys(fontti, viiva) / 2,
-                            y + ch / 2 + TekstiKoko, viiva);
-    } else {
-        TekstiPerusviivalle(g, x + cw / 2 + e / 2 - TekstinLeveys(fontti, nimio) / 2,
-                            y + ch / 2 + f + TekstiKoko / 2, nimio);
-    }
     g.restore();
+}
+
+const QImage* NumeroNappainKangasLuokka::Pohjakuva(const QPainter& g, Laji laji, bool elava) {
+    if (!kuvavarasto) return nullptr;
+    // A copied key matches a drawn one only where the key's logical pixels are
+    // device pixels: at any other pixel ratio Qt copies a picture through its
+    // scaling path, which rounds a unit differently here and there, and a
+    // painter that shifts by part of a pixel moves the key off the pixel grid.
+    const QTransform& siirto = g.deviceTransform();
+    if (siirto.type() > QTransform::TxTranslate || siirto.dx() != std::round(siirto.dx()) ||
+        siirto.dy() != std::round(siirto.dy()))
+        return nullptr;
+    if (size() != varastonKoko) {
+        pohjakuvat.clear();
+        varastonKoko = size();
+    }
+    const int avain = 2 * static_cast<int>(laji) + (elava ? 1 : 0);
+    auto kohta = pohjakuvat.find(avain);
+    if (kohta == pohjakuvat.end()) {
+        const double cw = width() / double(Sarakkeita);
+        const double ch = height() / double(Riveja);
+        const double leveys = laji == Laji::Levea ? 2 * cw : cw;
+        const double korkeus = laji == Laji::Korkea ? 2 * ch : ch;
+        QImage kuva(static_cast<int>(std::ceil(leveys)), static_cast<int>(std::ceil(korkeus)),
+                    QImage::Format_ARGB32_Premultiplied);
+        if (kuva.isNull()) return nullptr;
+        kuva.fill(Qt::transparent);
+        QPainter p(&kuva);
+        p.setRenderHint(QPainter::Antialiasing);
+        PiirraPohja(p, 0, 0, laji, elava);
+        p.end();
+        kohta = pohjakuvat.insert(avain, std::move(kuva));
+    }
+    return &*kohta;
 }
 
 void NumeroNappainKangasLuokka::PiirraTummennus(QPainter& g) {

@@ -6,6 +6,9 @@
 
 #include "kangas.h"
 
+#include <QHash>
+#include <QImage>
+
 class NappaimistoTila;
 
 class NumeroNappainKangasLuokka : public KangasLuokka {
@@ -29,6 +32,11 @@ public:
     // The key faces' labels in cell order 1..24.
     static const QString& Nimio(int ruutu);
 
+    // Keys are drawn once per shape and kind into stored pictures, which every
+    // paint then copies; off, every key is drawn afresh (the tests compare the two).
+    void KaytaKuvavarastoa(bool kaytetaan);
+    qsizetype VarastonKuvia() const { return pohjakuvat.size(); }
+
 protected:
     void Paint(QPainter& g) override;
 
@@ -37,10 +45,18 @@ private:
 
     void PiirraNappaimisto(QPainter& g);
     void PiirraNappain(QPainter& g, double x, double y, const QString& nimio, Laji laji);
+    void PiirraPohja(QPainter& g, double x, double y, Laji laji, bool elava) const;
+    const QImage* Pohjakuva(const QPainter& g, Laji laji, bool elava);
     void PiirraTummennus(QPainter& g);
 
     NappaimistoTila& tila;
     // The live flags assistive tools were last told of.
     bool ilmoitettuFraktaali = false;
     bool ilmoitettuPica = false;
+
+    // A key's face and outline without its label, by kind and liveness, for the
+    // canvas size they were drawn at.
+    bool kuvavarasto = true;
+    QSize varastonKoko;
+    QHash<int, QImage> pohjakuvat;
 };

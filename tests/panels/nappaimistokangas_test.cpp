@@ -116,6 +116,42 @@ const Elavyys Elavyydet[] = {
 INSTANTIATE_TEST_SUITE_P(NumeroNappain, NappaimistoElavyysTesti, testing::ValuesIn(Elavyydet),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
+// Each kind of key is drawn once and copied for the others: the copies must be
+// the keys drawn one by one, to the pixel, over a coloured backdrop, for every
+// live or grey fraction and pica key, at a size that divides into whole cells
+// and one that does not. At twice the pixels keys are drawn one by one, and
+// the picture must be what it was.
+TEST(NappaimistoKuvavarasto, CopiedKeysAreTheKeysDrawnOneByOne) {
+    for (const QSize koko : {QSize(204, 296), QSize(203, 301)})
+        for (const qreal suhde : {1.0, 2.0})
+            for (int elavat = 0; elavat < 4; ++elavat) {
+                SCOPED_TRACE(testing::Message() << koko.width() << "x" << koko.height() << " @"
+                                                << suhde << " live " << elavat);
+                NappaimistoTila tila;
+                tila.FraktaalipainikeNakyy = (elavat & 1) != 0;
+                tila.PicapainikeNakyy = (elavat & 2) != 0;
+                NumeroNappainKangasLuokka nappis{tila};
+                nappis.resize(koko);
+                const auto piirra = [&](bool varastosta) {
+                    nappis.KaytaKuvavarastoa(varastosta);
+                    QImage kuva(koko * suhde, QImage::Format_RGB32);
+                    kuva.setDevicePixelRatio(suhde);
+                    kuva.fill(QColor(0x3a, 0x6e, 0xa5));
+                    nappis.render(&kuva, QPoint(), QRegion(), QWidget::DrawChildren);
+                    return kuva;
+                };
+                const QImage yksitellen = piirra(false);
+                EXPECT_EQ(nappis.VarastonKuvia(), 0);
+                const QImage kopioitu = piirra(true);
+                EXPECT_EQ(kopioitu, yksitellen);
+                // Regular, wide and tall keys at least, all taken from the store.
+                if (suhde == 1.0)
+                    EXPECT_GE(nappis.VarastonKuvia(), 3);
+                else
+                    EXPECT_EQ(nappis.VarastonKuvia(), 0);
+            }
+}
+
 TEST_F(NappaimistoTesti, PressDarkensTheCellUnderThePointer) {
     nappis.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&nappis));
