@@ -75,6 +75,8 @@ constexpr int RyhmaPiiloon = -300;
 constexpr int RyhmanVasen = 257;
 constexpr int RyhmanYlaVahennys = 161;
 constexpr int ValahdysMs = 200;
+// Wide enough that tiling the backdrop takes few copies, narrow enough to cost nothing.
+constexpr int TaustaliuskanLeveys = 16;
 
 } // namespace
 
@@ -410,11 +412,12 @@ void LaskuriIkkuna::Varisaato() {
 }
 
 void LaskuriIkkuna::PiirraTausta(QPainter& g) {
-    // Every column of the backdrop is the same, so the resource is a strip a
-    // few pixels wide that the tiling repeats across the window: decoding the
-    // whole 496 by 547 picture was a third of the first paint.
-    static const QPixmap tausta(
-        QPixmap::fromImage(LuePng(QStringLiteral(":/PohjakuvaHarmaa.png"))));
+    // Every column of the backdrop is the same, so the resource is one column
+    // that becomes a strip a few pixels wide, which the tiling repeats across
+    // the window: decoding the whole 496 by 547 picture was a third of the
+    // first paint.
+    static const QPixmap tausta(QPixmap::fromImage(
+        PystyLiuska(LuePng(QStringLiteral(":/PohjakuvaHarmaa.png")), TaustaliuskanLeveys)));
     g.drawTiledPixmap(Sisalto->rect(), tausta);
     const auto a = static_cast<std::size_t>(LaadunValinta());
     // The plate spans the shown panels; a hidden panel keeps its old place.

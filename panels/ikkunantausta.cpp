@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double PesunKyllaisyys = 0.5;
@@ -37,4 +39,16 @@ void PiirraIkkunanTausta(QPainter& g, QSize ikkuna, double pohjanVariSavy, QRect
     for (const QRectF& laatta : {paneelit, nappaimisto, nauha})
         TaytaPyoristetty(g, laatta, KulmaKaari, KulmaKaari);
     g.restore();
+}
+
+QImage PystyLiuska(const QImage& rivi, int leveys) {
+    const QImage lahde = rivi.convertToFormat(QImage::Format_RGB32);
+    QImage liuska(leveys, lahde.width(), QImage::Format_RGB32);
+    if (lahde.isNull() || liuska.isNull()) return {};
+    const auto* varit = reinterpret_cast<const QRgb*>(lahde.constScanLine(0));
+    for (int y = 0; y < liuska.height(); ++y) {
+        auto* viiva = reinterpret_cast<QRgb*>(liuska.scanLine(y));
+        std::fill(viiva, viiva + leveys, varit[y]);
+    }
+    return liuska;
 }

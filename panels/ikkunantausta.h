@@ -4,6 +4,7 @@
 // keypad and the tape.
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QSize>
 
@@ -14,3 +15,8 @@ class QPainter;
 // coordinates. The tape plate is painted even when the tape lies outside the window.
 void PiirraIkkunanTausta(QPainter& g, QSize ikkuna, double pohjanVariSavy, QRect kangas0,
                          QRect kangas4, QRect nappis, QRect lista, QRect otsikko);
+
+// The backdrop's upright strip, `leveys` pixels wide, from its one column
+// stored as a row: a PNG decodes row by row, and the column's 547 rows stored
+// upright cost the first frame more than all of the keypad's gradients.
+QImage PystyLiuska(const QImage& rivi, int leveys);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The backdrop resource is a narrow strip of the design's picture: tiled across
-// the widest window it gives that picture again, pixel for pixel.
+// The backdrop resource is one column of the design's picture: widened into a
+// strip and tiled across the widest window it gives that picture again, pixel
+// for pixel.
+#include "ikkunantausta.h"
 #include "piirto.h"
 
 #include <QImage>
@@ -10,8 +12,9 @@
 #include <gtest/gtest.h>
 
 TEST(Tausta, TheStripTiledAcrossTheWindowIsTheDesignPicture) {
-    const QImage liuska = LuePng(QStringLiteral(":/PohjakuvaHarmaa.png"));
+    const QImage liuska = PystyLiuska(LuePng(QStringLiteral(":/PohjakuvaHarmaa.png")), 16);
     ASSERT_FALSE(liuska.isNull());
+    EXPECT_EQ(liuska.width(), 16);
     const QImage suunniteltu(QStringLiteral(PINTOREL_SUUNNITELTU_TAUSTA));
     ASSERT_EQ(suunniteltu.size(), QSize(496, 547));
     EXPECT_LT(liuska.width(), suunniteltu.width());
