@@ -119,7 +119,11 @@ LaskuriIkkuna::~LaskuriIkkuna() {
     TextField1->FocusReceived = nullptr;
     TextField1->FocusLost = nullptr;
     TextField1->Sovita = nullptr;
-    TextField1->disconnect();
+    // Only the field's text signal: disconnecting all of its signals would cut
+    // the accessibility cache's watch on its destruction, and the cache would
+    // then hand the dead field's interface to whatever widget is made next at
+    // the same address.
+    QObject::disconnect(TextField1, &QLineEdit::textChanged, nullptr, nullptr);
     for (auto* lista : Lista)
         if (lista) lista->selectionModel()->disconnect(this);
     delete Sisalto;

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 namespace {
 
@@ -193,6 +194,26 @@ TEST_F(IkkunaTesti, AltLetterOpensItsMenu) {
 
 // Parked and hidden controls are not offered to a screen reader; the colour
 // group's sliders are, while the group is shown.
+// A window's controls take their accessible interfaces with them when the
+// window goes. One left behind in Qt's cache would be handed, dead, to the next
+// widget made at the same address, and a screen reader asking it for its name
+// crashed the program.
+TEST_F(IkkunaTesti, AClosedWindowLeavesNoInterfaceBehind) {
+    LaskuriIkkuna* w = Avaa();
+    LaskuriIkkuna* toinen = app->CreateNewWindow();
+    Aktivoi(toinen);
+    QList<QAccessible::Id> tunnukset;
+    for (QWidget* ohjain : std::initializer_list<QWidget*>{toinen->TextField1, toinen->NumeroNappis,
+                                                           toinen->Kangas[0], toinen->Nauhaotsikko})
+        tunnukset << QAccessible::uniqueId(Liittyma(ohjain));
+    QPointer<LaskuriIkkuna> vahti = toinen;
+    toinen->_FileMenuSulje_Action();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vahti.isNull(); }));
+    for (const QAccessible::Id tunnus : tunnukset)
+        EXPECT_EQ(QAccessible::accessibleInterface(tunnus), nullptr);
+    EXPECT_EQ(Liittyma(w->TextField1)->text(QAccessible::Name), "Input");
+}
+
 TEST_F(IkkunaTesti, OnlyShownControlsAreInTheTree) {
     LaskuriIkkuna* w = Avaa();
     QAccessibleInterface* sisalto = Liittyma(w->Sisalto);
