@@ -32,8 +32,8 @@ void NauhaanTaiKenttaan(LaskuriIkkuna& w) {
         w.TextField1->setFocus(Qt::ShortcutFocusReason);
         return;
     }
-    ListaLuokka* lista = w.Nauha(static_cast<std::size_t>(w.LaadunValinta()));
-    if (!lista->isVisible() || !w.Sisalto->rect().intersects(lista->geometry())) return;
+    ListaLuokka* lista = w.Lista[static_cast<std::size_t>(w.LaadunValinta())];
+    if (!lista || !lista->isVisible() || !w.Sisalto->rect().intersects(lista->geometry())) return;
     // Without a chosen row the last value is chosen, so that copy special has
     // something to copy at once. It is chosen before the focus moves, so that
     // a screen reader hears that row rather than the first cell.

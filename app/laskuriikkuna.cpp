@@ -294,6 +294,32 @@ int LaskuriIkkuna::Korkeus() const {
 
 void LaskuriIkkuna::AsetaLeveys(int leveys) {
     Sisalto->setFixedSize(leveys, Sisalto->height());
+    // While the window opens, choosing its unit shows the tape.
+    if (AvattuKokonaan) NaytaAktiivinenNauha();
+}
+
+void LaskuriIkkuna::NaytaAktiivinenNauha() {
+    const auto a = static_cast<std::size_t>(LaadunValinta());
+    if (Leveys() == KapeaLeveys) {
+        // Off screen the tape is not built at all, nor offered to assistive
+        // tools; one built while the window was wide is hidden, and the
+        // keyboard goes back to the text field if it was in the tape.
+        if (ListaLuokka* lista = Lista[a]) {
+            const QWidget* kohde = QApplication::focusWidget();
+            const bool kohdistettu = kohde == lista || lista->isAncestorOf(kohde);
+            lista->hide();
+            if (kohdistettu) TextField1->setFocus();
+        }
+        return;
+    }
+    ListaLuokka* lista = Nauha(a);
+    lista->setGeometry(AktiivisenNauhanAlue());
+    lista->show();
+}
+
+QRect LaskuriIkkuna::AktiivisenNauhanAlue() const {
+    return {AktiivinenNauha.x(), AktiivinenNauha.y(), AktiivinenNauha.width(),
+            Korkeus() - (VariryhmaNakyvissa() ? NauhaVahennysVareilla : NauhaVahennys)};
 }
 
 void LaskuriIkkuna::AsetaKorkeus(int korkeus) {
@@ -342,12 +368,9 @@ void LaskuriIkkuna::ValitseLaatu(std::int64_t a) {
     if (GroupBox1->x() > 0) Varisaato();
     laskuri.ValitseLaatu(a);
     const auto ai = static_cast<std::size_t>(a);
-    for (auto* lista : Lista)
-        if (lista) lista->hide();
-    ListaLuokka* aktiivinen = Nauha(ai);
-    aktiivinen->setGeometry(AktiivinenNauha.x(), AktiivinenNauha.y(), AktiivinenNauha.width(),
-                            Korkeus() - NauhaVahennys);
-    aktiivinen->show();
+    for (std::size_t i = 0; i < Lista.size(); ++i)
+        if (Lista[i] && i != ai) Lista[i]->hide();
+    NaytaAktiivinenNauha();
     asetukset.AsetaAktiivinenMitta(a);
     PaivitaOtsikko();
     Sisalto->update();
@@ -384,8 +407,8 @@ void LaskuriIkkuna::SaadaIkkunanKoko() {
     }
     NumeroNappis->move(NumeroNappis->x(), h + NappisYlaVali);
     AsetaKorkeus(NumeroNappis->y() + NappisAlaVali);
-    auto* lista = Nauha(static_cast<std::size_t>(LaadunValinta()));
-    lista->resize(lista->width(), Korkeus() - NauhaVahennys);
+    if (ListaLuokka* lista = Lista[static_cast<std::size_t>(LaadunValinta())])
+        lista->resize(lista->width(), Korkeus() - NauhaVahennys);
     NumeroNappis->update();
     Sisalto->update();
 }
@@ -432,8 +455,9 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
         if (ensimmainen.isNull()) ensimmainen = k->geometry();
         viimeinen = k->geometry();
     }
-    PiirraIkkunanTausta(g, Sisalto->size(), PohjanVariSavy, ensimmainen, viimeinen,
-                        NumeroNappis->geometry(), Nauha(a)->geometry(), Nauhaotsikko->geometry());
+    PiirraIkkunanTausta(
+        g, Sisalto->size(), PohjanVariSavy, ensimmainen, viimeinen, NumeroNappis->geometry(),
+        Lista[a] ? Lista[a]->geometry() : AktiivisenNauhanAlue(), Nauhaotsikko->geometry());
 }
 
 void LaskuriIkkuna::LuvutNauhoille() {

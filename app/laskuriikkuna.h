@@ -96,8 +96,10 @@ public:
     NumeroNappainKangasLuokka* NumeroNappis = nullptr;
     QTimer* TimerPoistaTummennus = nullptr;
     // A unit's tape list is built when it is first needed, mostly when its unit
-    // becomes active: until then its entry is null and its model alone follows
-    // the calculation. Nauha builds it if need be.
+    // becomes active in a window wide enough to show the tape: until then its
+    // entry is null and its model alone follows the calculation. Nauha builds
+    // it if need be. Only the active unit's list is shown, and only in the wide
+    // layout: in the narrow one it would lie beyond the window's right edge.
     std::array<ListaLuokka*, 5> Lista{};
     std::array<NauhaMalli*, 5> Mallit{};
     ListaLuokka* Nauha(std::size_t yksikko);
@@ -136,6 +138,9 @@ private:
     void Sijoita();
     void AsetaLeveys(int leveys);
     void AsetaKorkeus(int korkeus);
+    // Shows the active unit's tape in the wide layout and hides it in the narrow one.
+    void NaytaAktiivinenNauha();
+    QRect AktiivisenNauhanAlue() const;
     void PiirraTausta(QPainter& g);
     // The tape header names the active unit's tape.
     void PaivitaOtsikko();

@@ -36,28 +36,51 @@ TEST_F(IkkunaTesti, TypingDrivesPanelsAndTape) {
     EXPECT_EQ(w->Mallit[2]->index(2, 1).data().toString(), "108");
 }
 
-// A unit's list is built when the unit is first chosen. Built late, it shows
-// the rows typed meanwhile and, as one that followed them all along would, the
-// end of a tape longer than its view.
+// A tape list is built when it is first shown: in the wide window when its unit
+// is first chosen, in the narrow one when the window widens. Built late, it
+// shows the rows typed meanwhile and, as one that followed them all along
+// would, the end of a tape longer than its view.
 TEST_F(IkkunaTesti, ATapeFirstShownLateShowsItsEnd) {
-    LaskuriIkkuna* w = Avaa();
-    EXPECT_EQ(w->Lista[2], nullptr);
-    for (int i = 0; i < 28; ++i)
-        Kirjoita(w, "1+");
-    QTest::mouseClick(w->Kangas[2], Qt::LeftButton);
-    ListaLuokka* lista = w->Lista[2];
-    ASSERT_NE(lista, nullptr);
-    ASSERT_TRUE(lista->isVisible());
-    QApplication::processEvents();
-    const int rivit = lista->model()->rowCount();
-    // Fewer rows than the count past which every list jumps to its end anyway.
-    ASSERT_EQ(rivit, 28);
-    ASSERT_GT(rivit * lista->rowHeight(0), lista->viewport()->height());
-    const int viimeinen = rivit - 1;
-    EXPECT_GE(lista->rowViewportPosition(viimeinen), 0);
-    EXPECT_LE(lista->rowViewportPosition(viimeinen) + lista->rowHeight(viimeinen),
-              lista->viewport()->height());
-    EXPECT_EQ(lista->model()->index(viimeinen, 1).data().toString(), "72");
+    const auto loppuNakyy = [](ListaLuokka* lista) {
+        ASSERT_NE(lista, nullptr);
+        ASSERT_TRUE(lista->isVisible());
+        QApplication::processEvents();
+        const int rivit = lista->model()->rowCount();
+        // Fewer rows than the count past which every list jumps to its end anyway.
+        ASSERT_EQ(rivit, 28);
+        ASSERT_GT(rivit * lista->rowHeight(0), lista->viewport()->height());
+        const int viimeinen = rivit - 1;
+        EXPECT_GE(lista->rowViewportPosition(viimeinen), 0);
+        EXPECT_LE(lista->rowViewportPosition(viimeinen) + lista->rowHeight(viimeinen),
+                  lista->viewport()->height());
+        EXPECT_EQ(lista->model()->index(viimeinen, 1).data().toString(), "72");
+    };
+    {
+        SCOPED_TRACE("narrow window widened");
+        LaskuriIkkuna* w = Avaa();
+        ASSERT_EQ(w->Leveys(), LaskuriIkkuna::KapeaLeveys);
+        for (int i = 0; i < 28; ++i)
+            Kirjoita(w, "1+");
+        QTest::mouseClick(w->Kangas[2], Qt::LeftButton);
+        for (ListaLuokka* lista : w->Lista)
+            EXPECT_EQ(lista, nullptr);
+        w->_MenuNaytaPaperinauha_Action();
+        loppuNakyy(w->Lista[2]);
+    }
+    {
+        SCOPED_TRACE("unit chosen in the wide window");
+        AsetusVarasto(Polku()).KirjoitaKokonaisluku("AktiivinenMitta", 0);
+        Kaynnista();
+        LaskuriIkkuna* w = Avaa();
+        ASSERT_EQ(w->Leveys(), LaskuriIkkuna::LeveaLeveys);
+        ASSERT_NE(w->Lista[0], nullptr);
+        EXPECT_EQ(w->Lista[2], nullptr);
+        for (int i = 0; i < 28; ++i)
+            Kirjoita(w, "1+");
+        QTest::mouseClick(w->Kangas[2], Qt::LeftButton);
+        loppuNakyy(w->Lista[2]);
+        EXPECT_TRUE(w->Lista[0]->isHidden());
+    }
 }
 
 TEST_F(IkkunaTesti, KeypadClicksInPicaAndFraction) {
@@ -122,7 +145,9 @@ TEST_F(IkkunaTesti, LayoutFollowsHiddenUnits) {
     EXPECT_TRUE(w->Kangas[1]->isHidden());
     EXPECT_EQ(w->NumeroNappis->y(), 157);
     EXPECT_EQ(w->Korkeus(), 475);
-    EXPECT_EQ(w->Nauha(0)->height(), 475 - 90);
+    EXPECT_EQ(w->Lista[0], nullptr);
+    w->_MenuNaytaPaperinauha_Action();
+    EXPECT_EQ(w->Lista[0]->height(), 475 - 90);
 }
 
 TEST_F(IkkunaTesti, HidingTheActiveUnitPicksTheLowestShown) {

@@ -46,6 +46,9 @@ class NauhatoiminnotTesti : public IkkunaTesti {
 protected:
     void SetUp() override {
         IkkunaTesti::SetUp();
+        // The tape is worked with where it is on screen, in the wide window.
+        AsetusVarasto(Polku()).KirjoitaTotuus("LeveaIkkuna", true);
+        Kaynnista();
         app->Dialogit().nauha.vientiPolku = [this](QWidget*, const QString& nimi,
                                                    const QString& suodattimet, QString& valittu) {
             vientiNimet << nimi;
@@ -94,6 +97,18 @@ TEST_F(NauhatoiminnotTesti, DoubleClickRecallsARowAndTheCalculationGoesOn) {
     Kaksoisnapsauta(w, w->Mallit[2]->rowCount() - 1);
     EXPECT_EQ(w->TextField1->text(), "9");
     EXPECT_EQ(Paneeli(w, 2), "9");
+}
+
+// Narrowed away, the tape hands the keyboard back to the text field rather than
+// keep it beyond the window's edge.
+TEST_F(NauhatoiminnotTesti, NarrowingTheWindowTakesTheKeyboardOutOfTheTape) {
+    LaskuriIkkuna* w = Avaa();
+    Kirjoita(w, "1+2=");
+    Nauha(w)->setFocus();
+    ASSERT_TRUE(Nauha(w)->hasFocus());
+    w->_MenuNaytaPaperinauha_Action();
+    EXPECT_TRUE(Nauha(w)->isHidden());
+    EXPECT_TRUE(w->TextField1->hasFocus());
 }
 
 TEST_F(NauhatoiminnotTesti, ReturnOnTheSelectedRowRecallsIt) {

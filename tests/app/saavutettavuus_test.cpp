@@ -231,9 +231,16 @@ TEST_F(IkkunaTesti, OnlyShownControlsAreInTheTree) {
     EXPECT_FALSE(nakyvat.contains(w->PopupMenu1));
     EXPECT_TRUE(nakyvat.contains(w->TextField1));
     EXPECT_TRUE(nakyvat.contains(w->NumeroNappis));
+    // The narrow window's tape would lie beyond its edge: it is not there at all.
+    for (ListaLuokka* lista : w->Lista)
+        EXPECT_EQ(lista, nullptr);
+    w->_MenuNaytaPaperinauha_Action();
+    nakyvat = lapset();
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(nakyvat.contains(w->Nauha(i)),
                   static_cast<std::int64_t>(i) == w->LaadunValinta());
+    w->_MenuNaytaPaperinauha_Action();
+    EXPECT_FALSE(lapset().contains(w->Nauha(static_cast<std::size_t>(w->LaadunValinta()))));
 
     w->_EditValitseVari_Action();
     nakyvat = lapset();
