@@ -17,7 +17,9 @@
 App::App(std::unique_ptr<AsetusVarasto> v, const QString& nauhaKansio, QObject* parent)
     : IkkunanIsanta(parent), asetukset(std::move(v)), pidetyt(nauhaKansio) {
     // However the program ends, the windows closing then keep their tapes:
-    // Quit, the session ending, or quit() from anywhere.
+    // Quit, the session ending, or quit() from anywhere. quit() closes every
+    // window before aboutToQuit, so its Quit event is watched for as well.
+    qApp->installEventFilter(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { lopetetaan = true; });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { lopetetaan = true; });
     dialogit.sivuasetus = [](QPrinter& tulostin, QWidget* vanhempi) {
@@ -129,6 +131,11 @@ bool App::_ViewMenuMM_CM_Action() {
     asetukset.AsetaSenttimillikerroin(asetukset.Senttimillikerroin() == 1 ? 10 : 1);
     PaivitaIkkunat();
     return true;
+}
+
+bool App::eventFilter(QObject* kohde, QEvent* e) {
+    if (kohde == qApp && e->type() == QEvent::Quit) lopetetaan = true;
+    return IkkunanIsanta::eventFilter(kohde, e);
 }
 
 void App::Lopeta() {

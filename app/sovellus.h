@@ -32,6 +32,8 @@ public:
                  QObject* parent = nullptr);
     ~App() override;
 
+    bool eventFilter(QObject* kohde, QEvent* e) override;
+
     // The opening: reads every preference, then opens the first window.
     LaskuriIkkuna* Avaa();
 

@@ -166,6 +166,28 @@ TEST_F(PidetytNauhatTesti, ClosingOneOfSeveralWindowsDiscardsItsTapeQuitKeepsAll
     EXPECT_EQ(Nauhat(app->CreateNewWindow()).first(), QStringLiteral("|3"));
 }
 
+// Qt's quit(), from the desktop or from anywhere in the program, closes every
+// window before the program hears it is ending: every window keeps its tape
+// all the same, not only the last one closed.
+TEST_F(PidetytNauhatTesti, QuitFromOutsideKeepsEveryWindowsTape) {
+    LaskuriIkkuna* w = Avaa();
+    Paalle(w);
+    Kirjoita(w, "1+");
+    LaskuriIkkuna* toinen = app->CreateNewWindow();
+    Aktivoi(toinen);
+    Kirjoita(toinen, "2+");
+    QPointer<LaskuriIkkuna> vahti = w;
+    QEvent lopetus(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &lopetus);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vahti.isNull(); }));
+    EXPECT_TRUE(QFile::exists(Tiedosto(1)));
+    EXPECT_TRUE(QFile::exists(Tiedosto(2)));
+
+    Kaynnista();
+    EXPECT_EQ(Nauhat(Avaa()).first(), QStringLiteral("|1"));
+    EXPECT_EQ(Nauhat(app->CreateNewWindow()).first(), QStringLiteral("|2"));
+}
+
 TEST_F(PidetytNauhatTesti, ClosingTheLastWindowKeepsItsTape) {
     LaskuriIkkuna* w = Avaa();
     Paalle(w);
