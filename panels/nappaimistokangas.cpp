@@ -181,9 +181,11 @@ const QImage* NumeroNappainKangasLuokka::Pohjakuva(const QPainter& g, Laji laji,
     if (siirto.type() > QTransform::TxTranslate || siirto.dx() != std::round(siirto.dx()) ||
         siirto.dy() != std::round(siirto.dy()))
         return nullptr;
-    if (size() != varastonKoko) {
+    // The key's face is made at the widget's own pixel ratio.
+    if (size() != varastonKoko || devicePixelRatioF() != varastonSuhde) {
         pohjakuvat.clear();
         varastonKoko = size();
+        varastonSuhde = devicePixelRatioF();
     }
     const int avain = 2 * static_cast<int>(laji) + (elava ? 1 : 0);
     auto kohta = pohjakuvat.find(avain);

@@ -55,8 +55,9 @@ private:
     bool ilmoitettuPica = false;
 
     // A key's face and outline without its label, by kind and liveness, for the
-    // canvas size they were drawn at.
+    // canvas size and pixel ratio they were drawn at.
     bool kuvavarasto = true;
     QSize varastonKoko;
+    qreal varastonSuhde = 0;
     QHash<int, QImage> pohjakuvat;
 };
