@@ -21,6 +21,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <initializer_list>
+
 namespace {
 
 QAccessibleInterface* Liittyma(QObject* olio) {
@@ -192,8 +194,6 @@ TEST_F(IkkunaTesti, AltLetterOpensItsMenu) {
     EXPECT_EQ(w->TextField1->text(), "");
 }
 
-// Parked and hidden controls are not offered to a screen reader; the colour
-// group's sliders are, while the group is shown.
 // A window's controls take their accessible interfaces with them when the
 // window goes. One left behind in Qt's cache would be handed, dead, to the next
 // widget made at the same address, and a screen reader asking it for its name
@@ -214,6 +214,8 @@ TEST_F(IkkunaTesti, AClosedWindowLeavesNoInterfaceBehind) {
     EXPECT_EQ(Liittyma(w->TextField1)->text(QAccessible::Name), "Input");
 }
 
+// Parked and hidden controls are not offered to a screen reader; the colour
+// group's sliders are, while the group is shown.
 TEST_F(IkkunaTesti, OnlyShownControlsAreInTheTree) {
     LaskuriIkkuna* w = Avaa();
     QAccessibleInterface* sisalto = Liittyma(w->Sisalto);
