@@ -109,15 +109,18 @@ void NumeroNappainKangasLuokka::KaytaKuvavarastoa(bool kaytetaan) {
     update();
 }
 
-void NumeroNappainKangasLuokka::PiirraNappain(QPainter& g, double x, double y, const QString& nimio,
-                                              Laji laji) {
+NumeroNappainKangasLuokka::Mitat NumeroNappainKangasLuokka::NappaimenMitat(Laji laji) const {
     const double cw = width() / double(Sarakkeita);
     const double ch = height() / double(Riveja);
+    return {cw, ch, laji == Laji::Levea ? cw : 0, laji == Laji::Korkea ? ch : 0};
+}
+
+void NumeroNappainKangasLuokka::PiirraNappain(QPainter& g, double x, double y, const QString& nimio,
+                                              Laji laji) {
+    const auto [cw, ch, e, f] = NappaimenMitat(laji);
     const bool elava =
         !((laji == Laji::Fraktaali && !tila.FraktaalipainikeNakyy) ||
           (nimio.compare(QLatin1String("p"), Qt::CaseInsensitive) == 0 && !tila.PicapainikeNakyy));
-    const double e = laji == Laji::Levea ? cw : 0;
-    const double f = laji == Laji::Korkea ? ch : 0;
 
     if (const QImage* pohja = Pohjakuva(g, laji, elava))
         g.drawImage(QPointF(x, y), *pohja);
@@ -145,10 +148,7 @@ void NumeroNappainKangasLuokka::PiirraNappain(QPainter& g, double x, double y, c
 
 void NumeroNappainKangasLuokka::PiirraPohja(QPainter& g, double x, double y, Laji laji,
                                             bool elava) const {
-    const double cw = width() / double(Sarakkeita);
-    const double ch = height() / double(Riveja);
-    const double e = laji == Laji::Levea ? cw : 0;
-    const double f = laji == Laji::Korkea ? ch : 0;
+    const auto [cw, ch, e, f] = NappaimenMitat(laji);
 
     g.save();
     g.setPen(QPen(Vari(elava ? ElavaVari : HarmaaVari), KynaLeveys));
@@ -190,11 +190,8 @@ const QImage* NumeroNappainKangasLuokka::Pohjakuva(const QPainter& g, Laji laji,
     const int avain = 2 * static_cast<int>(laji) + (elava ? 1 : 0);
     auto kohta = pohjakuvat.find(avain);
     if (kohta == pohjakuvat.end()) {
-        const double cw = width() / double(Sarakkeita);
-        const double ch = height() / double(Riveja);
-        const double leveys = laji == Laji::Levea ? 2 * cw : cw;
-        const double korkeus = laji == Laji::Korkea ? 2 * ch : ch;
-        QImage kuva(static_cast<int>(std::ceil(leveys)), static_cast<int>(std::ceil(korkeus)),
+        const auto [cw, ch, e, f] = NappaimenMitat(laji);
+        QImage kuva(static_cast<int>(std::ceil(cw + e)), static_cast<int>(std::ceil(ch + f)),
                     QImage::Format_ARGB32_Premultiplied);
         if (kuva.isNull()) return nullptr;
         kuva.fill(Qt::transparent);

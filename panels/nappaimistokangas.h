@@ -43,6 +43,13 @@ protected:
 private:
     enum class Laji { Tavallinen = 0, Korkea = 1, Levea = 2, Fraktaali = 4 };
 
+    // A cell's width and height, and how much wider (e) or taller (f) than
+    // one cell a key of `laji` is.
+    struct Mitat {
+        double cw, ch, e, f;
+    };
+    Mitat NappaimenMitat(Laji laji) const;
+
     void PiirraNappaimisto(QPainter& g);
     void PiirraNappain(QPainter& g, double x, double y, const QString& nimio, Laji laji);
     void PiirraPohja(QPainter& g, double x, double y, Laji laji, bool elava) const;

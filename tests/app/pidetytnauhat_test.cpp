@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QMenu>
 
+#include <utility>
+
 namespace {
 
 class PidetytNauhatTesti : public IkkunaTesti {
@@ -54,6 +56,17 @@ protected:
 
     static void Paalle(LaskuriIkkuna* w) {
         w->ValikkoRivi().Kohta(QStringLiteral("MenuNauhatPidetaan"))->trigger();
+    }
+
+    // Keeping on, a first window with "1+" and a second, active, with "2+".
+    std::pair<LaskuriIkkuna*, LaskuriIkkuna*> KaksiIkkunaa() {
+        LaskuriIkkuna* w = Avaa();
+        Paalle(w);
+        Kirjoita(w, "1+");
+        LaskuriIkkuna* toinen = app->CreateNewWindow();
+        Aktivoi(toinen);
+        Kirjoita(toinen, "2+");
+        return {w, toinen};
     }
 
     // Every tape's cells, row by row.
@@ -118,12 +131,7 @@ TEST_F(PidetytNauhatTesti, TapeComesBackAfterARestartAndGoesOn) {
 }
 
 TEST_F(PidetytNauhatTesti, WindowsTakeTheKeptTapesInOrder) {
-    LaskuriIkkuna* w = Avaa();
-    Paalle(w);
-    Kirjoita(w, "1+");
-    LaskuriIkkuna* toinen = app->CreateNewWindow();
-    Aktivoi(toinen);
-    Kirjoita(toinen, "2+");
+    const auto [w, toinen] = KaksiIkkunaa();
     LaskuriIkkuna* kolmas = app->CreateNewWindow(); // an empty tape leaves no file
     EXPECT_EQ(kolmas->PidettyNauha(), Tiedosto(3));
     Aktivoi(w);
@@ -142,12 +150,7 @@ TEST_F(PidetytNauhatTesti, WindowsTakeTheKeptTapesInOrder) {
 }
 
 TEST_F(PidetytNauhatTesti, ClosingOneOfSeveralWindowsDiscardsItsTapeQuitKeepsAll) {
-    LaskuriIkkuna* w = Avaa();
-    Paalle(w);
-    Kirjoita(w, "1+");
-    LaskuriIkkuna* toinen = app->CreateNewWindow();
-    Aktivoi(toinen);
-    Kirjoita(toinen, "2+");
+    const auto [w, toinen] = KaksiIkkunaa();
     toinen->_FileMenuSulje_Action();
     EXPECT_FALSE(QFile::exists(Tiedosto(2)));
 
@@ -170,12 +173,7 @@ TEST_F(PidetytNauhatTesti, ClosingOneOfSeveralWindowsDiscardsItsTapeQuitKeepsAll
 // window before the program hears it is ending: every window keeps its tape
 // all the same, not only the last one closed.
 TEST_F(PidetytNauhatTesti, QuitFromOutsideKeepsEveryWindowsTape) {
-    LaskuriIkkuna* w = Avaa();
-    Paalle(w);
-    Kirjoita(w, "1+");
-    LaskuriIkkuna* toinen = app->CreateNewWindow();
-    Aktivoi(toinen);
-    Kirjoita(toinen, "2+");
+    const auto [w, toinen] = KaksiIkkunaa();
     QPointer<LaskuriIkkuna> vahti = w;
     QEvent lopetus(QEvent::Quit);
     QCoreApplication::sendEvent(qApp, &lopetus);
