@@ -283,6 +283,12 @@ void LaskuriIkkuna::Avautuu() {
     if (isanta.Ikkunat().isEmpty()) Sijoita();
     AvattuKokonaan = true;
     ValmisteleValikot();
+    // The window takes its size now rather than when shown: Qt creates the
+    // native window before it lays a new one out, and a window created at
+    // the default size is then resized, which costs the first frame a round
+    // of reconfiguring on the display server.
+    ensurePolished();
+    layout()->activate();
 }
 
 int LaskuriIkkuna::Leveys() const {
