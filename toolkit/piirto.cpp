@@ -5,11 +5,17 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 QColor Hsv(double h, double s, double v) {
     h = std::isfinite(h) ? h - std::floor(h) : 0;
@@ -45,7 +51,186 @@ QFont OletusFontti(double koko) {
     return f;
 }
 
+namespace {
+
+// The canvases' labels in three sizes of one face (9, 13 and 15 pixels) cost
+// Qt a font engine per size, and each engine asks fontconfig anew how to
+// render the face: a third of the first frame. A raw font made from an engine
+// Qt already has, scaled to each size, renders the same glyphs with the same
+// settings without asking. It is used where Qt's shaper would do nothing but
+// look the characters up: plain left-to-right text with every glyph in the
+// face, which the shaper leaves unsubstituted and unkerned. Anything else is
+// drawn by Qt as before.
+struct Pinta {
+    // The face from an engine Qt has made, and the font that engine is for,
+    // whose shaper answers whether a text needs shaping in this face.
+    QRawFont pohja;
+    QFont mitta;
+    QHash<int, QRawFont> koot;
+    // Texts asked about, and whether the shaper leaves them as they are.
+    QHash<QString, bool> suorat;
+};
+
+struct Pinnat {
+    QHash<QString, Pinta> pinnat;
+    bool siivous = false;
+};
+
+Pinnat& Varasto() {
+    static Pinnat varasto;
+    return varasto;
+}
+
+// A font that only selects a face and a size: decorations, spacing, case
+// changes, stretching and rendering wishes are left to Qt.
+bool PelkkaFontti(const QFont& f) {
+    return !f.underline() && !f.overline() && !f.strikeOut() && f.letterSpacing() == 0 &&
+           f.wordSpacing() == 0 && f.capitalization() == QFont::MixedCase && f.kerning() &&
+           (f.stretch() == QFont::AnyStretch || f.stretch() == QFont::Unstretched) &&
+           f.styleStrategy() == QFont::PreferDefault &&
+           f.hintingPreference() == QFont::PreferDefaultHinting;
+}
+
+// Text with no marks, controls, surrogates or right-to-left characters.
+bool PelkkaTeksti(const QString& t) {
+    if (t.isEmpty()) return false;
+    for (const QChar c : t) {
+        if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Other_Format)
+            return false;
+        switch (c.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirPDF:
+        case QChar::DirRLI:
+        case QChar::DirLRI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+        case QChar::DirNSM:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+Pinta& PintaFontille(const QFont& fontti) {
+    Pinnat& v = Varasto();
+    if (!v.siivous) {
+        // The raw fonts hold font engines, which must go before the
+        // application object takes the font system down.
+        v.siivous = true;
+        qAddPostRoutine([] {
+            Varasto().pinnat.clear();
+            Varasto().siivous = false;
+        });
+    }
+    QFont avainfontti(fontti);
+    avainfontti.setPixelSize(1);
+    const QString avain = avainfontti.key();
+    const auto loydetty = v.pinnat.find(avain);
+    if (loydetty != v.pinnat.end()) return *loydetty;
+
+    Pinta pinta;
+    // The application font's engine was made for the menus and the text field
+    // before the first frame; when it is the same face, it serves here too.
+    const QFont sovellus = QApplication::font();
+    const QRawFont sovelluksen = QRawFont::fromFont(sovellus);
+    QFont sovellusAvain(sovellus);
+    sovellusAvain.setPixelSize(1);
+    const bool sama =
+        PelkkaFontti(sovellus) && sovelluksen.isValid() &&
+        (sovellusAvain.key() == avain ||
+         (sovelluksen.familyName().compare(fontti.family(), Qt::CaseInsensitive) == 0 &&
+          sovelluksen.weight() == fontti.weight() && sovelluksen.style() == fontti.style() &&
+          fontti.styleName().isEmpty()));
+    pinta.pohja = sama ? sovelluksen : QRawFont::fromFont(fontti);
+    pinta.mitta = sama ? sovellus : fontti;
+    return *v.pinnat.insert(avain, pinta);
+}
+
+// Whether Qt's shaper draws `teksti` in this face as the glyphs `merkit` at
+// their own advances: no substitution, no kerning and no fallback face.
+bool Suora(Pinta& pinta, const QString& teksti, const QList<quint32>& merkit) {
+    const auto loydetty = pinta.suorat.constFind(teksti);
+    if (loydetty != pinta.suorat.cend()) return *loydetty;
+    QTextLayout asettelu(teksti, pinta.mitta);
+    QTextOption valinnat;
+    valinnat.setWrapMode(QTextOption::NoWrap);
+    // Design metrics show kerning at any size, where rounding could hide it.
+    valinnat.setUseDesignMetrics(true);
+    asettelu.setTextOption(valinnat);
+    asettelu.beginLayout();
+    asettelu.createLine();
+    asettelu.endLayout();
+    const QList<QGlyphRun> ajot = asettelu.glyphRuns();
+    bool suora = ajot.size() == 1 && ajot.front().glyphIndexes() == merkit &&
+                 ajot.front().rawFont() == pinta.pohja;
+    if (suora) {
+        const QList<QPointF> paikat = ajot.front().positions();
+        const QList<QPointF> askeleet =
+            pinta.pohja.advancesForGlyphIndexes(merkit, QRawFont::UseDesignMetrics);
+        QPointF odotettu = paikat.front();
+        for (qsizetype i = 0; suora && i < paikat.size(); ++i) {
+            suora = std::abs(paikat[i].x() - odotettu.x()) < 1.0 / 256 &&
+                    std::abs(paikat[i].y() - odotettu.y()) < 1.0 / 256;
+            odotettu += askeleet[i];
+        }
+    }
+    // Panel values change at every key: the answers are kept for a screenful
+    // of texts, not for the whole day.
+    if (pinta.suorat.size() >= 512) pinta.suorat.clear();
+    pinta.suorat.insert(teksti, suora);
+    return suora;
+}
+
+struct SuoraAjo {
+    QGlyphRun ajo;
+    double leveys = 0;
+};
+
+std::optional<SuoraAjo> Suoraan(const QFont& fontti, const QString& teksti) {
+    if (!qApp || QThread::currentThread() != qApp->thread()) return std::nullopt;
+    if (fontti.pixelSize() <= 0 || !PelkkaFontti(fontti) || !PelkkaTeksti(teksti))
+        return std::nullopt;
+    Pinta& pinta = PintaFontille(fontti);
+    if (!pinta.pohja.isValid()) return std::nullopt;
+    const QList<quint32> merkit = pinta.pohja.glyphIndexesForString(teksti);
+    if (merkit.size() != teksti.size() || merkit.contains(0u)) return std::nullopt;
+    if (!Suora(pinta, teksti, merkit)) return std::nullopt;
+
+    const int koko = fontti.pixelSize();
+    auto kokoinen = pinta.koot.find(koko);
+    if (kokoinen == pinta.koot.end()) {
+        QRawFont r = pinta.pohja;
+        r.setPixelSize(koko);
+        kokoinen = pinta.koot.insert(koko, r);
+    }
+    const QList<QPointF> askeleet = kokoinen->advancesForGlyphIndexes(merkit);
+    QList<QPointF> paikat;
+    paikat.reserve(askeleet.size());
+    QPointF kyna;
+    for (const QPointF& a : askeleet) {
+        paikat.append(kyna);
+        kyna += a;
+    }
+    SuoraAjo tulos;
+    tulos.ajo.setRawFont(*kokoinen);
+    tulos.ajo.setGlyphIndexes(merkit);
+    tulos.ajo.setPositions(paikat);
+    tulos.leveys = kyna.x();
+    return tulos;
+}
+
+} // namespace
+
 double TekstinLeveys(const QFont& fontti, const QString& teksti) {
+    if (const auto suora = Suoraan(fontti, teksti)) return suora->leveys;
     // Most labels are one character, whose advance needs no shaping.
     if (teksti.size() == 1 && !teksti.front().isSurrogate())
         return QFontMetricsF(fontti).horizontalAdvance(teksti.front());
@@ -53,6 +238,12 @@ double TekstinLeveys(const QFont& fontti, const QString& teksti) {
 }
 
 void TekstiPerusviivalle(QPainter& g, double x, double y, const QString& teksti) {
+    if (g.layoutDirection() == Qt::LeftToRight) {
+        if (const auto suora = Suoraan(g.font(), teksti)) {
+            g.drawGlyphRun(QPointF(x, y), suora->ajo);
+            return;
+        }
+    }
     g.drawText(QPointF(x, y), teksti);
 }
 

@@ -113,4 +113,60 @@ TEST(Piirto, OneCharacterIsAsWideAsItsShapedText) {
               TekstinLeveys(OletusFontti(15), QStringLiteral("m")));
 }
 
+// The canvases' text may be drawn from raw fonts scaled from an engine Qt
+// already has, rather than through Qt's shaper. Whichever way a text goes, it
+// must come out as Qt draws it, pixel for pixel, and measure as Qt measures
+// it: labels, panel values, text the shaper kerns or joins, right-to-left and
+// combining text, a decorated font, and a painter at a pixel ratio of 2.
+TEST(Piirto, TextIsDrawnAndMeasuredAsQtDrawsIt) {
+    const QStringList tekstit = {QStringLiteral("0"),
+                                 QStringLiteral("7"),
+                                 QStringLiteral("\u232b"),
+                                 QStringLiteral("Fr"),
+                                 QStringLiteral("12.5"),
+                                 QStringLiteral("-98,765.4321"),
+                                 QStringLiteral("3p6.5"),
+                                 QStringLiteral("\"91/128"),
+                                 QStringLiteral("decimal inch"),
+                                 QStringLiteral("Dezimalzoll"),
+                                 QStringLiteral("AV Ty To"),
+                                 QStringLiteral("office fl"),
+                                 QStringLiteral("e\u0301"),
+                                 QStringLiteral("\u0645\u0645"),
+                                 QStringLiteral("\u05d0 1"),
+                                 QStringLiteral("\u4e2d")};
+    QFont alleviivattu = Fontti(QStringLiteral("DejaVu Sans"), 13);
+    alleviivattu.setUnderline(true);
+    const QList<QFont> fontit = {
+        Fontti(QStringLiteral("Lucida Grande"), 9), Fontti(QStringLiteral("Lucida Grande"), 13),
+        Fontti(QStringLiteral("DejaVu Serif"), 11), OletusFontti(15), alleviivattu};
+    for (const QFont& f : fontit)
+        for (const qreal suhde : {1.0, 2.0})
+            for (const Qt::LayoutDirection suunta : {Qt::LeftToRight, Qt::RightToLeft})
+                for (const QString& t : tekstit) {
+                    SCOPED_TRACE(f.key().toStdString() + " " + t.toStdString());
+                    SCOPED_TRACE(suhde);
+                    QImage meidan(160, 40, QImage::Format_ARGB32_Premultiplied);
+                    meidan.setDevicePixelRatio(suhde);
+                    meidan.fill(Qt::white);
+                    QImage qtn = meidan;
+                    {
+                        QPainter g(&meidan);
+                        g.setLayoutDirection(suunta);
+                        g.setPen(QColor(40, 60, 200));
+                        g.setFont(f);
+                        TekstiPerusviivalle(g, 3.25, 24, t);
+                    }
+                    {
+                        QPainter g(&qtn);
+                        g.setLayoutDirection(suunta);
+                        g.setPen(QColor(40, 60, 200));
+                        g.setFont(f);
+                        g.drawText(QPointF(3.25, 24), t);
+                    }
+                    EXPECT_TRUE(meidan == qtn);
+                    EXPECT_EQ(TekstinLeveys(f, t), QFontMetricsF(f).horizontalAdvance(t));
+                }
+}
+
 } // namespace
