@@ -11,7 +11,6 @@
 #include "kiinteat.h"
 #include "komentorivi.h"
 #include "lokaali.h"
-#include "nauhaotsikko.h"
 #include "nayttokangas.h"
 #include "numeroteksti.h"
 #include "sovellus.h"
@@ -49,9 +48,11 @@ int Eraajo(const eraajo::Asetukset& asetukset) {
 
 int Ikkuna(const QStringList& qtArgumentit) {
     // Fonts and the session bus are made ready on other threads while this
-    // one connects to the display and builds the window.
-    Esilataus esilataus({QString::fromLatin1(NayttoKangasLuokka::Perhe),
-                         QString::fromLatin1(NauhaotsikkoLuokka::Perhe)});
+    // one connects to the display and builds the window. Only the panels'
+    // family is resolved ahead: the tape's label is not in the first frame of
+    // the window as it opens by default, and work on another thread still
+    // slows this one here, so its family is left to Qt for when it is drawn.
+    Esilataus esilataus({QString::fromLatin1(NayttoKangasLuokka::Perhe)});
     // QApplication keeps argc and argv for its whole life.
     std::vector<QByteArray> tavut;
     for (const QString& a : qtArgumentit)
