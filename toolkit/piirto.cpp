@@ -72,7 +72,9 @@ struct Pinta {
 };
 
 struct Pinnat {
-    QHash<QString, Pinta> pinnat;
+    // By the font asked for, at a size of one pixel: every size of a face
+    // shares one entry.
+    QHash<QFont, Pinta> pinnat;
     bool siivous = false;
 };
 
@@ -130,9 +132,8 @@ Pinta& PintaFontille(const QFont& fontti) {
             Varasto().siivous = false;
         });
     }
-    QFont avainfontti(fontti);
-    avainfontti.setPixelSize(1);
-    const QString avain = avainfontti.key();
+    QFont avain(fontti);
+    avain.setPixelSize(1);
     const auto loydetty = v.pinnat.find(avain);
     if (loydetty != v.pinnat.end()) return *loydetty;
 
@@ -145,7 +146,7 @@ Pinta& PintaFontille(const QFont& fontti) {
     sovellusAvain.setPixelSize(1);
     const bool sama =
         PelkkaFontti(sovellus) && sovelluksen.isValid() &&
-        (sovellusAvain.key() == avain ||
+        (sovellusAvain == avain ||
          (sovelluksen.familyName().compare(fontti.family(), Qt::CaseInsensitive) == 0 &&
           sovelluksen.weight() == fontti.weight() && sovelluksen.style() == fontti.style() &&
           fontti.styleName().isEmpty()));
