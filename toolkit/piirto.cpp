@@ -55,7 +55,7 @@ namespace {
 
 // The canvases' labels in three sizes of one face (9, 13 and 15 pixels) cost
 // Qt a font engine per size, and each engine asks fontconfig anew how to
-// render the face: a third of the first frame. A raw font made from an engine
+// render the face: nearly half of the first frame. A raw font made from an engine
 // Qt already has, scaled to each size, renders the same glyphs with the same
 // settings without asking. It is used where Qt's shaper would do nothing but
 // look the characters up: plain left-to-right text with every glyph in the

@@ -137,9 +137,15 @@ TEST(Piirto, TextIsDrawnAndMeasuredAsQtDrawsIt) {
                                  QStringLiteral("\u4e2d")};
     QFont alleviivattu = Fontti(QStringLiteral("DejaVu Sans"), 13);
     alleviivattu.setUnderline(true);
-    const QList<QFont> fontit = {
-        Fontti(QStringLiteral("Lucida Grande"), 9), Fontti(QStringLiteral("Lucida Grande"), 13),
-        Fontti(QStringLiteral("DejaVu Serif"), 11), OletusFontti(15), alleviivattu};
+    // The application font's own face by name, a family Qt substitutes, another
+    // face, the application font, and one with a decoration.
+    const QList<QFont> fontit = {Fontti(QStringLiteral("DejaVu Sans"), 9),
+                                 Fontti(QStringLiteral("DejaVu Sans"), 13),
+                                 Fontti(QStringLiteral("Lucida Grande"), 9),
+                                 Fontti(QStringLiteral("Lucida Grande"), 13),
+                                 Fontti(QStringLiteral("DejaVu Serif"), 11),
+                                 OletusFontti(15),
+                                 alleviivattu};
     for (const QFont& f : fontit)
         for (const qreal suhde : {1.0, 2.0})
             for (const Qt::LayoutDirection suunta : {Qt::LeftToRight, Qt::RightToLeft})
