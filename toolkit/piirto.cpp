@@ -197,6 +197,9 @@ struct SuoraAjo {
 
 std::optional<SuoraAjo> Suoraan(const QFont& fontti, const QString& teksti) {
     if (!qApp || QThread::currentThread() != qApp->thread()) return std::nullopt;
+    // Scaled, Qt places and renders glyphs a shade differently on the two
+    // paths, so screens with more than one device pixel to a pixel keep Qt's.
+    if (qApp->devicePixelRatio() != 1.0) return std::nullopt;
     if (fontti.pixelSize() <= 0 || !PelkkaFontti(fontti) || !PelkkaTeksti(teksti))
         return std::nullopt;
     Pinta& pinta = PintaFontille(fontti);
@@ -239,7 +242,8 @@ double TekstinLeveys(const QFont& fontti, const QString& teksti) {
 }
 
 void TekstiPerusviivalle(QPainter& g, double x, double y, const QString& teksti) {
-    if (g.layoutDirection() == Qt::LeftToRight) {
+    if (g.layoutDirection() == Qt::LeftToRight &&
+        g.deviceTransform().type() <= QTransform::TxTranslate) {
         if (const auto suora = Suoraan(g.font(), teksti)) {
             g.drawGlyphRun(QPointF(x, y), suora->ajo);
             return;
