@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 QColor Hsv(double h, double s, double v) {
     h = std::isfinite(h) ? h - std::floor(h) : 0;
@@ -61,14 +62,21 @@ namespace {
 // look the characters up: plain left-to-right text with every glyph in the
 // face, which the shaper leaves unsubstituted and unkerned. Anything else is
 // drawn by Qt as before.
+struct SuoraAjo {
+    QGlyphRun ajo;
+    double leveys = 0;
+};
+
 struct Pinta {
     // The face from an engine Qt has made, and the font that engine is for,
     // whose shaper answers whether a text needs shaping in this face.
     QRawFont pohja;
     QFont mitta;
     QHash<int, QRawFont> koot;
-    // Texts asked about, and whether the shaper leaves them as they are.
-    QHash<QString, bool> suorat;
+    // Texts asked about at each pixel size: their glyphs ready to draw, or
+    // nothing where Qt draws them. A label is measured and then drawn, so each
+    // paint asks twice.
+    QHash<std::pair<QString, int>, std::optional<SuoraAjo>> ajot;
 };
 
 struct Pinnat {
@@ -157,9 +165,7 @@ Pinta& PintaFontille(const QFont& fontti) {
 
 // Whether Qt's shaper draws `teksti` in this face as the glyphs `merkit` at
 // their own advances: no substitution, no kerning and no fallback face.
-bool Suora(Pinta& pinta, const QString& teksti, const QList<quint32>& merkit) {
-    const auto loydetty = pinta.suorat.constFind(teksti);
-    if (loydetty != pinta.suorat.cend()) return *loydetty;
+bool Suora(const Pinta& pinta, const QString& teksti, const QList<quint32>& merkit) {
     QTextLayout asettelu(teksti, pinta.mitta);
     QTextOption valinnat;
     valinnat.setWrapMode(QTextOption::NoWrap);
@@ -183,32 +189,15 @@ bool Suora(Pinta& pinta, const QString& teksti, const QList<quint32>& merkit) {
             odotettu += askeleet[i];
         }
     }
-    // Panel values change at every key: the answers are kept for a screenful
-    // of texts, not for the whole day.
-    if (pinta.suorat.size() >= 512) pinta.suorat.clear();
-    pinta.suorat.insert(teksti, suora);
     return suora;
 }
 
-struct SuoraAjo {
-    QGlyphRun ajo;
-    double leveys = 0;
-};
-
-std::optional<SuoraAjo> Suoraan(const QFont& fontti, const QString& teksti) {
-    if (!qApp || QThread::currentThread() != qApp->thread()) return std::nullopt;
-    // Scaled, Qt places and renders glyphs a shade differently on the two
-    // paths, so screens with more than one device pixel to a pixel keep Qt's.
-    if (qApp->devicePixelRatio() != 1.0) return std::nullopt;
-    if (fontti.pixelSize() <= 0 || !PelkkaFontti(fontti) || !PelkkaTeksti(teksti))
-        return std::nullopt;
-    Pinta& pinta = PintaFontille(fontti);
-    if (!pinta.pohja.isValid()) return std::nullopt;
+// The glyphs of `teksti` at `koko` pixels, placed, when Qt's shaper would
+// leave the text as it is.
+std::optional<SuoraAjo> Ajo(Pinta& pinta, const QString& teksti, int koko) {
     const QList<quint32> merkit = pinta.pohja.glyphIndexesForString(teksti);
     if (merkit.size() != teksti.size() || merkit.contains(0u)) return std::nullopt;
     if (!Suora(pinta, teksti, merkit)) return std::nullopt;
-
-    const int koko = fontti.pixelSize();
     auto kokoinen = pinta.koot.find(koko);
     if (kokoinen == pinta.koot.end()) {
         QRawFont r = pinta.pohja;
@@ -229,6 +218,24 @@ std::optional<SuoraAjo> Suoraan(const QFont& fontti, const QString& teksti) {
     tulos.ajo.setPositions(paikat);
     tulos.leveys = kyna.x();
     return tulos;
+}
+
+std::optional<SuoraAjo> Suoraan(const QFont& fontti, const QString& teksti) {
+    if (!qApp || QThread::currentThread() != qApp->thread()) return std::nullopt;
+    // Scaled, Qt places and renders glyphs a shade differently on the two
+    // paths, so screens with more than one device pixel to a pixel keep Qt's.
+    if (qApp->devicePixelRatio() != 1.0) return std::nullopt;
+    if (fontti.pixelSize() <= 0 || !PelkkaFontti(fontti) || !PelkkaTeksti(teksti))
+        return std::nullopt;
+    Pinta& pinta = PintaFontille(fontti);
+    if (!pinta.pohja.isValid()) return std::nullopt;
+    const std::pair<QString, int> avain(teksti, fontti.pixelSize());
+    const auto loydetty = pinta.ajot.constFind(avain);
+    if (loydetty != pinta.ajot.cend()) return *loydetty;
+    // Panel values change at every key: the texts are kept for a screenful,
+    // not for the whole day.
+    if (pinta.ajot.size() >= 512) pinta.ajot.clear();
+    return *pinta.ajot.insert(avain, Ajo(pinta, teksti, avain.second));
 }
 
 } // namespace
