@@ -448,9 +448,14 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
     // Every column of the backdrop is the same, so the resource is one column
     // that becomes a strip a few pixels wide, which the tiling repeats across
     // the window: decoding the whole 496 by 547 picture was a third of the
-    // first paint.
-    static const QPixmap tausta(QPixmap::fromImage(
-        PystyLiuska(LuePng(QStringLiteral(":/PohjakuvaHarmaa.png")), TaustaliuskanLeveys)));
+    // first paint. The strip carries the hue's wash, made again when the hue
+    // changes.
+    static const QImage sarake = LuePpm(QStringLiteral(":/PohjakuvaHarmaa.ppm"));
+    const QColor pesu = TaustanPesu(PohjanVariSavy);
+    if (taustanPesu != pesu) {
+        tausta = QPixmap::fromImage(PystyLiuska(sarake, TaustaliuskanLeveys, pesu));
+        taustanPesu = pesu;
+    }
     g.drawTiledPixmap(Sisalto->rect(), tausta);
     const auto a = static_cast<std::size_t>(LaadunValinta());
     // The plate spans the shown panels; a hidden panel keeps its old place.
@@ -461,9 +466,9 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
         if (ensimmainen.isNull()) ensimmainen = k->geometry();
         viimeinen = k->geometry();
     }
-    PiirraIkkunanTausta(
-        g, Sisalto->size(), PohjanVariSavy, ensimmainen, viimeinen, NumeroNappis->geometry(),
-        Lista[a] ? Lista[a]->geometry() : AktiivisenNauhanAlue(), Nauhaotsikko->geometry());
+    PiirraIkkunanLaatat(g, ensimmainen, viimeinen, NumeroNappis->geometry(),
+                        Lista[a] ? Lista[a]->geometry() : AktiivisenNauhanAlue(),
+                        Nauhaotsikko->geometry());
 }
 
 void LaskuriIkkuna::LuvutNauhoille() {

@@ -9,6 +9,8 @@
 #include "nappaimisto.h"
 #include "syotto.h"
 
+#include <QColor>
+#include <QPixmap>
 #include <QSet>
 #include <QWidget>
 
@@ -142,6 +144,9 @@ private:
     void NaytaAktiivinenNauha();
     QRect AktiivisenNauhanAlue() const;
     void PiirraTausta(QPainter& g);
+    // The backdrop strip as washed for the hue `taustanPesu`.
+    QPixmap tausta;
+    QColor taustanPesu;
     // The tape header names the active unit's tape.
     void PaivitaOtsikko();
     bool YksikkoKomento(std::int64_t k);

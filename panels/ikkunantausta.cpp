@@ -20,13 +20,15 @@ constexpr int NappisPystyReunus = 5;
 
 } // namespace
 
-void PiirraIkkunanTausta(QPainter& g, QSize ikkuna, double pohjanVariSavy, QRect kangas0,
-                         QRect kangas4, QRect nappis, QRect lista, QRect otsikko) {
-    g.save();
+QColor TaustanPesu(double pohjanVariSavy) {
     QColor pesu = Hsv(pohjanVariSavy, PesunKyllaisyys, 1.0);
     pesu.setAlpha(255 - PesunLapinakyvyys);
-    g.fillRect(QRect(QPoint(0, 0), ikkuna), pesu);
+    return pesu;
+}
 
+void PiirraIkkunanLaatat(QPainter& g, QRect kangas0, QRect kangas4, QRect nappis, QRect lista,
+                         QRect otsikko) {
+    g.save();
     g.setRenderHint(QPainter::Antialiasing);
     g.setBrush(Vari(LaattaVari, LaatanLapinakyvyys));
     const QRectF paneelit(kangas0.left() - Reunus, kangas0.top() - Reunus,
@@ -41,7 +43,7 @@ void PiirraIkkunanTausta(QPainter& g, QSize ikkuna, double pohjanVariSavy, QRect
     g.restore();
 }
 
-QImage PystyLiuska(const QImage& rivi, int leveys) {
+QImage PystyLiuska(const QImage& rivi, int leveys, const QColor& pesu) {
     const QImage lahde = rivi.convertToFormat(QImage::Format_RGB32);
     QImage liuska(leveys, lahde.width(), QImage::Format_RGB32);
     if (lahde.isNull() || liuska.isNull()) return {};
@@ -50,5 +52,9 @@ QImage PystyLiuska(const QImage& rivi, int leveys) {
         auto* viiva = reinterpret_cast<QRgb*>(liuska.scanLine(y));
         std::fill(viiva, viiva + leveys, varit[y]);
     }
+    // Every column of the window gets the same wash, so washing the strip
+    // before it is tiled gives the window's pixels without a pass over all of them.
+    QPainter g(&liuska);
+    g.fillRect(liuska.rect(), pesu);
     return liuska;
 }

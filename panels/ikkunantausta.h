@@ -4,19 +4,25 @@
 // keypad and the tape.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
-#include <QSize>
 
 class QPainter;
 
-// kangas0 and kangas4 are the first and last display panels, nappis the keypad,
-// lista the active unit's tape list and otsikko the tape header, all in window
-// coordinates. The tape plate is painted even when the tape lies outside the window.
-void PiirraIkkunanTausta(QPainter& g, QSize ikkuna, double pohjanVariSavy, QRect kangas0,
-                         QRect kangas4, QRect nappis, QRect lista, QRect otsikko);
+// The wash of the background hue that lies over the whole window, the
+// backdrop showing through it.
+QColor TaustanPesu(double pohjanVariSavy);
+
+// The three plates, in window coordinates: kangas0 and kangas4 are the first
+// and last display panels, nappis the keypad, lista the active unit's tape list
+// and otsikko the tape header. The tape plate is painted even when the tape
+// lies outside the window.
+void PiirraIkkunanLaatat(QPainter& g, QRect kangas0, QRect kangas4, QRect nappis, QRect lista,
+                         QRect otsikko);
 
 // The backdrop's upright strip, `leveys` pixels wide, from its one column
-// stored as a row: a PNG decodes row by row, and the column's 547 rows stored
-// upright cost the first frame more than all of the keypad's gradients.
-QImage PystyLiuska(const QImage& rivi, int leveys);
+// stored as a row (a picture's rows are read in order, and the column's 547
+// rows stored upright cost the first frame more than all of the keypad's
+// gradients), with the wash `pesu` laid over it.
+QImage PystyLiuska(const QImage& rivi, int leveys, const QColor& pesu);

@@ -4,6 +4,7 @@
 #include "fonttiperheet.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -282,4 +283,52 @@ QImage LuePng(const QString& polku) {
     QImageReader lukija(polku, "png");
     lukija.setAutoDetectImageFormat(false);
     return lukija.read();
+}
+
+QImage LuePpm(const QString& polku) {
+    QFile tiedosto(polku);
+    if (!tiedosto.open(QIODevice::ReadOnly)) return {};
+    const QByteArray data = tiedosto.readAll();
+    qsizetype i = 0;
+    const auto valit = [&] {
+        while (i < data.size()) {
+            if (data[i] == '#') {
+                while (i < data.size() && data[i] != '\n')
+                    ++i;
+            } else if (data[i] == ' ' || data[i] == '\t' || data[i] == '\n' || data[i] == '\r') {
+                ++i;
+            } else {
+                break;
+            }
+        }
+    };
+    // The header's numbers: none is longer than five digits in a picture of ours.
+    const auto luku = [&]() -> int {
+        valit();
+        int arvo = 0;
+        int numerot = 0;
+        for (; i < data.size() && data[i] >= '0' && data[i] <= '9' && numerot < 6; ++numerot, ++i)
+            arvo = arvo * 10 + (data[i] - '0');
+        return numerot == 0 || numerot == 6 ? -1 : arvo;
+    };
+    if (!data.startsWith("P6")) return {};
+    i = 2;
+    const int leveys = luku();
+    const int korkeus = luku();
+    const int suurin = luku();
+    // One whitespace byte ends the header.
+    if (leveys <= 0 || korkeus <= 0 || suurin != 255 || i >= data.size()) return {};
+    ++i;
+    const qsizetype rivi = qsizetype(leveys) * 3;
+    if (data.size() - i < rivi * korkeus) return {};
+    QImage kuva(leveys, korkeus, QImage::Format_RGB32);
+    if (kuva.isNull()) return {};
+    const auto* tavut = reinterpret_cast<const uchar*>(data.constData() + i);
+    for (int y = 0; y < korkeus; ++y) {
+        auto* viiva = reinterpret_cast<QRgb*>(kuva.scanLine(y));
+        const uchar* lahde = tavut + rivi * y;
+        for (int x = 0; x < leveys; ++x)
+            viiva[x] = qRgb(lahde[3 * x], lahde[3 * x + 1], lahde[3 * x + 2]);
+    }
+    return kuva;
 }

@@ -36,3 +36,8 @@ void TaytaPyoristetty(QPainter& g, const QRectF& alue, double kaariLeveys, doubl
 // A PNG picture of the program's own, such as one in its resources; a null
 // image when it cannot be read.
 QImage LuePng(const QString& polku);
+// A picture of the program's own stored as a binary PPM (P6, 8 bits a
+// channel), read without Qt's image readers: the first reader of a process
+// looks through every image-format plugin installed, which the first frame
+// should not wait for. A null image when it cannot be read.
+QImage LuePpm(const QString& polku);

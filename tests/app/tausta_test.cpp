@@ -12,7 +12,8 @@
 #include <gtest/gtest.h>
 
 TEST(Tausta, TheStripTiledAcrossTheWindowIsTheDesignPicture) {
-    const QImage liuska = PystyLiuska(LuePng(QStringLiteral(":/PohjakuvaHarmaa.png")), 16);
+    const QImage liuska =
+        PystyLiuska(LuePpm(QStringLiteral(":/PohjakuvaHarmaa.ppm")), 16, Qt::transparent);
     ASSERT_FALSE(liuska.isNull());
     EXPECT_EQ(liuska.width(), 16);
     const QImage suunniteltu(QStringLiteral(PINTOREL_SUUNNITELTU_TAUSTA));

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's own painting: a faint wash of the background hue everywhere and
-// three dark plates exactly 8 pixels around what they frame.
+// The window's own painting: a faint wash of the background hue everywhere,
+// laid on the backdrop's strip before it is tiled, and three dark plates
+// exactly 8 pixels around what they frame.
 #include "ikkunantausta.h"
 
 #include "kuvat.h"
 #include "piirto.h"
 
 #include <QPainter>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,8 @@ QImage Tausta(double savy) {
     QImage kuva(496, 547, QImage::Format_ARGB32_Premultiplied);
     kuva.fill(Qt::white);
     QPainter g(&kuva);
-    PiirraIkkunanTausta(g, kuva.size(), savy, Kangas0, Kangas4, Nappis, Lista, Otsikko);
+    g.fillRect(kuva.rect(), TaustanPesu(savy));
+    PiirraIkkunanLaatat(g, Kangas0, Kangas4, Nappis, Lista, Otsikko);
     return kuva;
 }
 
@@ -68,14 +71,40 @@ const Kohta Kohdat[] = {
     {"LeftOfTapePlate", {257, 300}, false},      {"TapePlateRightEdge", {473, 300}, true},
     {"RightOfTapePlate", {474, 300}, false},     {"TapePlateBottomRow", {300, 529}, true},
 };
-INSTANTIATE_TEST_SUITE_P(PiirraIkkunanTausta, IkkunanTaustaTesti, testing::ValuesIn(Kohdat),
+INSTANTIATE_TEST_SUITE_P(PiirraIkkunanLaatat, IkkunanTaustaTesti, testing::ValuesIn(Kohdat),
                          [](const auto& i) { return std::string(i.param.nimi); });
 
-TEST(PiirraIkkunanTaustaSavy, WashFollowsTheHueRoundTheCircle) {
+TEST(TaustanPesu, WashFollowsTheHueRoundTheCircle) {
     const QPoint kohta(240, 300);
     EXPECT_EQ(Tausta(0).pixel(kohta), Tausta(1.0).pixel(kohta));
     const QRgb vihrea = Tausta(1.0 / 3).pixel(kohta);
     EXPECT_GT(qGreen(vihrea), qRed(vihrea));
+}
+
+// The window tiles a washed strip instead of washing the tiled backdrop: the
+// pixels must be the same, on opaque and on premultiplied backing stores.
+TEST(PystyLiuska, WashingTheStripIsWashingTheWindow) {
+    QImage sarake(547, 1, QImage::Format_RGB32);
+    for (int x = 0; x < sarake.width(); ++x)
+        sarake.setPixel(x, 0, qRgb(230 - x / 39, 229 - x / 40, 200 + x % 50));
+    for (const QImage::Format muoto : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const double savy : {0.0, 0.37, 0.81}) {
+            QImage pesty(250, 600, muoto);
+            {
+                QPainter g(&pesty);
+                g.drawTiledPixmap(pesty.rect(),
+                                  QPixmap::fromImage(PystyLiuska(sarake, 16, Qt::transparent)));
+                g.fillRect(pesty.rect(), TaustanPesu(savy));
+            }
+            QImage liuskalla(pesty.size(), muoto);
+            {
+                QPainter g(&liuskalla);
+                g.drawTiledPixmap(liuskalla.rect(),
+                                  QPixmap::fromImage(PystyLiuska(sarake, 16, TaustanPesu(savy))));
+            }
+            EXPECT_EQ(liuskalla, pesty) << "format " << muoto << ", hue " << savy;
+        }
+    }
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // inside their box, and text placed on its baseline.
 #include "piirto.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,52 @@ TEST(Piirto, TextIsDrawnAndMeasuredAsQtDrawsIt) {
                     EXPECT_TRUE(meidan == qtn);
                     EXPECT_EQ(TekstinLeveys(f, t), QFontMetricsF(f).horizontalAdvance(t));
                 }
+}
+
+// The program's pictures in binary PPM: read as written, and anything else
+// refused rather than half read.
+TEST(Piirto, PpmPicturesAreReadWholeOrNotAtAll) {
+    const QByteArray pikselit("\x01\x02\x03\xfa\xfb\xfc", 6);
+    struct Tapaus {
+        const char* nimi;
+        QByteArray sisalto;
+        bool luettava;
+    };
+    const Tapaus tapaukset[] = {
+        {"Plain", "P6\n2 1\n255\n" + pikselit, true},
+        {"CommentsAndSpaces", "P6 # made by hand\n 2\t1\r\n# max\n255\n" + pikselit, true},
+        {"PixelsThatLookLikeWhitespace", "P6\n2 1\n255\n" + QByteArray("\n \t\r#\n", 6), true},
+        {"TruncatedPixels", "P6\n2 1\n255\n" + pikselit.left(5), false},
+        {"AsciiPpm", "P3\n2 1\n255\n1 2 3 250 251 252\n", false},
+        {"SixteenBits", "P6\n2 1\n65535\n" + pikselit + pikselit, false},
+        {"NoWidth", "P6\n0 1\n255\n", false},
+        {"HugeHeaderLittleData", "P6\n99999 99999\n255\n" + pikselit, false},
+        {"HeaderOnly", "P6\n2 1\n255", false},
+        {"Empty", "", false},
+    };
+    QTemporaryDir kansio;
+    ASSERT_TRUE(kansio.isValid());
+    for (const Tapaus& t : tapaukset) {
+        const QString polku = kansio.filePath(QString::fromLatin1(t.nimi) + QStringLiteral(".ppm"));
+        QFile tiedosto(polku);
+        ASSERT_TRUE(tiedosto.open(QIODevice::WriteOnly));
+        tiedosto.write(t.sisalto);
+        tiedosto.close();
+        const QImage kuva = LuePpm(polku);
+        EXPECT_EQ(!kuva.isNull(), t.luettava) << t.nimi;
+        if (t.luettava && !kuva.isNull()) {
+            EXPECT_EQ(kuva.size(), QSize(2, 1)) << t.nimi;
+            EXPECT_EQ(kuva.pixel(0, 0), qRgb(t.sisalto.at(t.sisalto.size() - 6) & 0xff,
+                                             t.sisalto.at(t.sisalto.size() - 5) & 0xff,
+                                             t.sisalto.at(t.sisalto.size() - 4) & 0xff))
+                << t.nimi;
+            EXPECT_EQ(kuva.pixel(1, 0), qRgb(t.sisalto.at(t.sisalto.size() - 3) & 0xff,
+                                             t.sisalto.at(t.sisalto.size() - 2) & 0xff,
+                                             t.sisalto.at(t.sisalto.size() - 1) & 0xff))
+                << t.nimi;
+        }
+    }
+    EXPECT_TRUE(LuePpm(kansio.filePath(QStringLiteral("missing.ppm"))).isNull());
 }
 
 } // namespace
