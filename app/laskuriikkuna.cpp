@@ -456,7 +456,6 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
         tausta = QPixmap::fromImage(PystyLiuska(sarake, TaustaliuskanLeveys, pesu));
         taustanPesu = pesu;
     }
-    g.drawTiledPixmap(Sisalto->rect(), tausta);
     const auto a = static_cast<std::size_t>(LaadunValinta());
     // The plate spans the shown panels; a hidden panel keeps its old place.
     QRect ensimmainen;
@@ -466,9 +465,12 @@ void LaskuriIkkuna::PiirraTausta(QPainter& g) {
         if (ensimmainen.isNull()) ensimmainen = k->geometry();
         viimeinen = k->geometry();
     }
-    PiirraIkkunanLaatat(g, ensimmainen, viimeinen, NumeroNappis->geometry(),
-                        Lista[a] ? Lista[a]->geometry() : AktiivisenNauhanAlue(),
-                        Nauhaotsikko->geometry());
+    Kaistoittain(g, Sisalto->rect(), [&] {
+        g.drawTiledPixmap(Sisalto->rect(), tausta);
+        PiirraIkkunanLaatat(g, ensimmainen, viimeinen, NumeroNappis->geometry(),
+                            Lista[a] ? Lista[a]->geometry() : AktiivisenNauhanAlue(),
+                            Nauhaotsikko->geometry());
+    });
 }
 
 void LaskuriIkkuna::LuvutNauhoille() {

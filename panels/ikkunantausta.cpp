@@ -55,6 +55,6 @@ QImage PystyLiuska(const QImage& rivi, int leveys, const QColor& pesu) {
     // Every column of the window gets the same wash, so washing the strip
     // before it is tiled gives the window's pixels without a pass over all of them.
     QPainter g(&liuska);
-    g.fillRect(liuska.rect(), pesu);
+    Kaistoittain(g, liuska.rect(), [&] { g.fillRect(liuska.rect(), pesu); });
     return liuska;
 }

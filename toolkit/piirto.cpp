@@ -9,6 +9,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -274,6 +275,35 @@ void TaytaPyoristetty(QPainter& g, const QRectF& alue, double kaariLeveys, doubl
     g.setPen(Qt::NoPen);
     g.drawRoundedRect(alue, kaariLeveys / 2, kaariKorkeus / 2);
     g.restore();
+}
+
+void Kaistoittain(QPainter& g, const QRect& alue, const std::function<void()>& piirra) {
+    constexpr int Kaista = 64;
+    // Only the rows being painted: a widget repainting a corner of itself
+    // gets one band, not a band per 64 rows of its height.
+    QRect kohde = alue;
+    if (const QPaintEngine* moottori = g.paintEngine()) {
+        const QRegion alueella = moottori->systemClip();
+        if (!alueella.isEmpty())
+            kohde &= g.deviceTransform()
+                         .inverted()
+                         .mapRect(QRectF(alueella.boundingRect()))
+                         .toAlignedRect();
+    }
+    if (g.hasClipping()) kohde &= g.clipBoundingRect().toAlignedRect();
+    if (kohde.isEmpty()) return;
+    if (kohde.height() <= Kaista) {
+        piirra();
+        return;
+    }
+    for (int y = kohde.top(); y <= kohde.bottom(); y += Kaista) {
+        g.save();
+        g.setClipRect(
+            QRect(kohde.left(), y, kohde.width(), std::min(Kaista, kohde.bottom() + 1 - y)),
+            Qt::IntersectClip);
+        piirra();
+        g.restore();
+    }
 }
 
 QImage LuePng(const QString& polku) {

@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 
 // Hue, saturation and value; h is a fraction of the colour circle (1.0 is 0 again).
@@ -32,6 +34,15 @@ void TekstiPerusviivalle(QPainter& g, double x, double y, const QString& teksti)
 void ReunaPyoristetty(QPainter& g, const QRectF& alue, double kaariLeveys, double kaariKorkeus);
 // Fills a rounded rectangle with the painter's brush and no outline.
 void TaytaPyoristetty(QPainter& g, const QRectF& alue, double kaariLeveys, double kaariKorkeus);
+
+// Runs `piirra` once for each band of `alue`, the painter clipped to the band
+// within whatever clip it had. Qt's raster engine splits every fill of more
+// than 95 rows among the threads of the global thread pool, and with few cores
+// starting those threads and handing them the pieces costs more than the fills
+// themselves: the window's first frame spent three times as long on its
+// backdrop. Bands of 64 rows keep each fill on the painting thread; the pixels
+// are the same.
+void Kaistoittain(QPainter& g, const QRect& alue, const std::function<void()>& piirra);
 
 // A PNG picture of the program's own, such as one in its resources; a null
 // image when it cannot be read.

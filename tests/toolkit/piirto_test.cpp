@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +225,85 @@ TEST(Piirto, PpmPicturesAreReadWholeOrNotAtAll) {
         }
     }
     EXPECT_TRUE(LuePpm(kansio.filePath(QStringLiteral("missing.ppm"))).isNull());
+}
+
+// A scene of the kinds of fill the window paints in bands: a tiled picture,
+// translucent rounded plates and a wash over everything.
+void Kohtaus(QPainter& g, const QRect& alue) {
+    QImage raita(16, 50, QImage::Format_RGB32);
+    for (int y = 0; y < raita.height(); ++y)
+        for (int x = 0; x < raita.width(); ++x)
+            raita.setPixel(x, y, qRgb(200 + y, 180 + x, 150 + (x * y) % 90));
+    g.drawTiledPixmap(alue, QPixmap::fromImage(raita));
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(QColor(30, 60, 90, 140));
+    TaytaPyoristetty(g, QRectF(7.5, 20.25, 180, 333), 20, 20);
+    TaytaPyoristetty(g, QRectF(30, 300, 150, 250), 31, 17);
+    g.restore();
+    g.fillRect(alue, QColor(255, 120, 0, 35));
+}
+
+TEST(Piirto, PaintingInBandsGivesThePixelsOfOnePass) {
+    for (const QImage::Format muoto : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const bool leikattu : {false, true}) {
+            const QRect alue(0, 0, 200, 600);
+            const QPainterPath ellipsi = [] {
+                QPainterPath p;
+                p.addEllipse(QRectF(10, 40, 170, 500));
+                return p;
+            }();
+            QImage kerralla(alue.size(), muoto);
+            kerralla.fill(Qt::white);
+            {
+                QPainter g(&kerralla);
+                if (leikattu) g.setClipPath(ellipsi);
+                Kohtaus(g, alue);
+            }
+            QImage kaistoina(alue.size(), muoto);
+            kaistoina.fill(Qt::white);
+            {
+                QPainter g(&kaistoina);
+                if (leikattu) g.setClipPath(ellipsi);
+                const QRegion ennen = g.clipRegion();
+                int kaistat = 0;
+                Kaistoittain(g, alue, [&] {
+                    ++kaistat;
+                    Kohtaus(g, alue);
+                });
+                EXPECT_EQ(kaistat, leikattu ? 8 : 10);
+                EXPECT_EQ(g.hasClipping(), leikattu);
+                EXPECT_EQ(g.clipRegion(), ennen);
+            }
+            EXPECT_EQ(kaistoina, kerralla) << "format " << muoto << (leikattu ? ", clipped" : "");
+        }
+}
+
+// A widget repainting a small part of itself gets one band, not one for every
+// 64 rows of its height.
+TEST(Piirto, BandsCoverOnlyTheRowsBeingPainted) {
+    struct Kaistat : QWidget {
+        int kutsut = 0;
+        void paintEvent(QPaintEvent*) override {
+            QPainter g(this);
+            Kaistoittain(g, rect(), [&] {
+                ++kutsut;
+                g.fillRect(rect(), Qt::gray);
+            });
+        }
+    } w;
+    w.resize(120, 600);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.kutsut = 0;
+    w.repaint();
+    EXPECT_EQ(w.kutsut, 10);
+    w.kutsut = 0;
+    w.repaint(QRect(10, 300, 30, 20));
+    EXPECT_EQ(w.kutsut, 1);
+    w.kutsut = 0;
+    w.repaint(QRect(0, 100, 120, 200));
+    EXPECT_EQ(w.kutsut, 4);
 }
 
 } // namespace
