@@ -19,7 +19,7 @@ TESTING ?= ON
 # What building the program needs; what packaging it needs; and what the
 # tests and benchmarks need on top (the install and package tests validate
 # the desktop files and build a .deb).
-RUN_PACKAGES := make cmake g++ qt6-base-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+RUN_PACKAGES := make cmake g++ qt6-base-dev libfontconfig-dev libharfbuzz-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES := libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb xauth poppler-utils \
                  libxcb1-dev desktop-file-utils appstream groff-base $(PACKAGE_PACKAGES)

@@ -12,11 +12,13 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
-#include <QTextLayout>
 #include <QThread>
+
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -70,10 +72,10 @@ struct SuoraAjo {
 };
 
 struct Pinta {
-    // The face from an engine Qt has made, and the font that engine is for,
-    // whose shaper answers whether a text needs shaping in this face.
+    // The face from an engine Qt has made, and a shaper over its tables that
+    // answers whether a text needs shaping in this face.
     QRawFont pohja;
-    QFont mitta;
+    std::shared_ptr<hb_font_t> muotoilija;
     QHash<int, QRawFont> koot;
     // Texts asked about at each pixel size: their glyphs ready to draw, or
     // nothing where Qt draws them. A label is measured and then drawn, so each
@@ -131,6 +133,29 @@ bool PelkkaTeksti(const QString& t) {
     return true;
 }
 
+// HarfBuzz, the shaper Qt uses, over the face's own tables with its own
+// metrics: asking Qt's shaper instead took a font engine's glyph loads for
+// every text in the first frame, where this reads the tables once.
+std::shared_ptr<hb_font_t> Muotoilija(const QRawFont& pohja) {
+    const auto taulu = [](hb_face_t*, hb_tag_t merkki, void* data) -> hb_blob_t* {
+        const char nimi[5] = {char(merkki >> 24), char(merkki >> 16), char(merkki >> 8),
+                              char(merkki), 0};
+        auto* tavut = new QByteArray(static_cast<const QRawFont*>(data)->fontTable(nimi));
+        if (tavut->isEmpty()) {
+            delete tavut;
+            return nullptr;
+        }
+        return hb_blob_create(tavut->constData(), static_cast<unsigned>(tavut->size()),
+                              HB_MEMORY_MODE_READONLY, tavut,
+                              [](void* t) { delete static_cast<QByteArray*>(t); });
+    };
+    hb_face_t* kasvot = hb_face_create_for_tables(
+        taulu, new QRawFont(pohja), [](void* r) { delete static_cast<QRawFont*>(r); });
+    hb_font_t* fontti = hb_font_create(kasvot);
+    hb_face_destroy(kasvot);
+    return std::shared_ptr<hb_font_t>(fontti, hb_font_destroy);
+}
+
 Pinta& PintaFontille(const QFont& fontti) {
     Pinnat& v = Varasto();
     if (!v.siivous) {
@@ -161,37 +186,47 @@ Pinta& PintaFontille(const QFont& fontti) {
           sovelluksen.weight() == fontti.weight() && sovelluksen.style() == fontti.style() &&
           fontti.styleName().isEmpty()));
     pinta.pohja = sama ? sovelluksen : QRawFont::fromFont(fontti);
-    pinta.mitta = sama ? sovellus : fontti;
+    if (pinta.pohja.isValid()) pinta.muotoilija = Muotoilija(pinta.pohja);
     return *v.pinnat.insert(avain, pinta);
 }
 
 // Whether Qt's shaper draws `teksti` in this face as the glyphs `merkit` at
-// their own advances: no substitution, no kerning and no fallback face.
+// their own advances: no substitution, no kerning and no fallback face. The
+// text is shaped as Qt shapes one run of it: left to right, in its one script,
+// with kerning on and no language.
 bool Suora(const Pinta& pinta, const QString& teksti, const QList<quint32>& merkit) {
-    QTextLayout asettelu(teksti, pinta.mitta);
-    QTextOption valinnat;
-    valinnat.setWrapMode(QTextOption::NoWrap);
-    // Design metrics show kerning at any size, where rounding could hide it.
-    valinnat.setUseDesignMetrics(true);
-    asettelu.setTextOption(valinnat);
-    asettelu.beginLayout();
-    asettelu.createLine();
-    asettelu.endLayout();
-    const QList<QGlyphRun> ajot = asettelu.glyphRuns();
-    bool suora = ajot.size() == 1 && ajot.front().glyphIndexes() == merkit &&
-                 ajot.front().rawFont() == pinta.pohja;
-    if (suora) {
-        const QList<QPointF> paikat = ajot.front().positions();
-        const QList<QPointF> askeleet =
-            pinta.pohja.advancesForGlyphIndexes(merkit, QRawFont::UseDesignMetrics);
-        QPointF odotettu = paikat.front();
-        for (qsizetype i = 0; suora && i < paikat.size(); ++i) {
-            suora = std::abs(paikat[i].x() - odotettu.x()) < 1.0 / 256 &&
-                    std::abs(paikat[i].y() - odotettu.y()) < 1.0 / 256;
-            odotettu += askeleet[i];
-        }
+    if (!pinta.muotoilija) return false;
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    hb_script_t kirjoitus = HB_SCRIPT_COMMON;
+    for (const QChar c : teksti) {
+        const hb_script_t k = hb_unicode_script(unicode, c.unicode());
+        if (k == HB_SCRIPT_COMMON || k == HB_SCRIPT_INHERITED || k == HB_SCRIPT_UNKNOWN) continue;
+        // Qt splits a text of two scripts into runs of its own.
+        if (kirjoitus != HB_SCRIPT_COMMON && k != kirjoitus) return false;
+        kirjoitus = k;
     }
-    return suora;
+    const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> puskuri(hb_buffer_create(),
+                                                                       hb_buffer_destroy);
+    hb_buffer_add_utf16(puskuri.get(), reinterpret_cast<const uint16_t*>(teksti.utf16()),
+                        static_cast<int>(teksti.size()), 0, static_cast<int>(teksti.size()));
+    hb_buffer_set_direction(puskuri.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_script(puskuri.get(), kirjoitus);
+    const hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), 1, HB_FEATURE_GLOBAL_START,
+                               HB_FEATURE_GLOBAL_END};
+    hb_font_t* f = pinta.muotoilija.get();
+    hb_shape(f, puskuri.get(), &kerning, 1);
+    unsigned maara = 0;
+    const hb_glyph_info_t* tiedot = hb_buffer_get_glyph_infos(puskuri.get(), &maara);
+    const hb_glyph_position_t* paikat = hb_buffer_get_glyph_positions(puskuri.get(), &maara);
+    if (!tiedot || !paikat || maara != static_cast<unsigned>(merkit.size())) return false;
+    for (unsigned i = 0; i < maara; ++i) {
+        const hb_codepoint_t merkki = tiedot[i].codepoint;
+        if (merkki != merkit[i] || paikat[i].x_offset != 0 || paikat[i].y_offset != 0 ||
+            paikat[i].y_advance != 0 ||
+            paikat[i].x_advance != hb_font_get_glyph_h_advance(f, merkki))
+            return false;
+    }
+    return true;
 }
 
 // The glyphs of `teksti` at `koko` pixels, placed, when Qt's shaper would
