@@ -38,8 +38,11 @@ void PiirraIkkunanLaatat(QPainter& g, QRect kangas0, QRect kangas4, QRect nappis
                              nappis.width() + 2 * Reunus, nappis.height() + 2 * NappisPystyReunus);
     const QRectF nauha(lista.left() - Reunus, otsikko.top() - Reunus, lista.width() + 2 * Reunus,
                        lista.top() + lista.height() - otsikko.top() + 2 * Reunus);
+    // Painted in bands, most bands meet one plate or none.
+    const QRectF leike = g.hasClipping() ? g.clipBoundingRect() : QRectF();
     for (const QRectF& laatta : {paneelit, nappaimisto, nauha})
-        TaytaPyoristetty(g, laatta, KulmaKaari, KulmaKaari);
+        if (leike.isNull() || leike.intersects(laatta))
+            TaytaPyoristetty(g, laatta, KulmaKaari, KulmaKaari);
     g.restore();
 }
 

@@ -71,11 +71,18 @@ struct SuoraAjo {
     double leveys = 0;
 };
 
+// HarfBuzz over one face's tables, with its shaping plan for each script
+// asked about: making a plan looks through the face's layout tables.
+struct Muotoilija {
+    std::unique_ptr<hb_font_t, void (*)(hb_font_t*)> fontti{nullptr, hb_font_destroy};
+    QHash<int, std::shared_ptr<hb_shape_plan_t>> suunnitelmat;
+};
+
 struct Pinta {
     // The face from an engine Qt has made, and a shaper over its tables that
     // answers whether a text needs shaping in this face.
     QRawFont pohja;
-    std::shared_ptr<hb_font_t> muotoilija;
+    std::shared_ptr<Muotoilija> muotoilija;
     QHash<int, QRawFont> koot;
     // Texts asked about at each pixel size: their glyphs ready to draw, or
     // nothing where Qt draws them. A label is measured and then drawn, so each
@@ -87,6 +94,8 @@ struct Pinnat {
     // By the font asked for, at a size of one pixel: every size of a face
     // shares one entry.
     QHash<QFont, Pinta> pinnat;
+    // One shaper for each face, however many fonts ask for it.
+    QHash<QRawFont, std::shared_ptr<Muotoilija>> muotoilijat;
     bool siivous = false;
 };
 
@@ -136,7 +145,7 @@ bool PelkkaTeksti(const QString& t) {
 // HarfBuzz, the shaper Qt uses, over the face's own tables with its own
 // metrics: asking Qt's shaper instead took a font engine's glyph loads for
 // every text in the first frame, where this reads the tables once.
-std::shared_ptr<hb_font_t> Muotoilija(const QRawFont& pohja) {
+std::shared_ptr<Muotoilija> UusiMuotoilija(const QRawFont& pohja) {
     const auto taulu = [](hb_face_t*, hb_tag_t merkki, void* data) -> hb_blob_t* {
         const char nimi[5] = {char(merkki >> 24), char(merkki >> 16), char(merkki >> 8),
                               char(merkki), 0};
@@ -149,11 +158,13 @@ std::shared_ptr<hb_font_t> Muotoilija(const QRawFont& pohja) {
                               HB_MEMORY_MODE_READONLY, tavut,
                               [](void* t) { delete static_cast<QByteArray*>(t); });
     };
-    hb_face_t* kasvot = hb_face_create_for_tables(
-        taulu, new QRawFont(pohja), [](void* r) { delete static_cast<QRawFont*>(r); });
-    hb_font_t* fontti = hb_font_create(kasvot);
+    hb_face_t* kasvot = hb_face_create_for_tables(taulu, new QRawFont(pohja), [](void* r) {
+        delete static_cast<QRawFont*>(r);
+    });
+    auto m = std::make_shared<Muotoilija>();
+    m->fontti.reset(hb_font_create(kasvot));
     hb_face_destroy(kasvot);
-    return std::shared_ptr<hb_font_t>(fontti, hb_font_destroy);
+    return m;
 }
 
 Pinta& PintaFontille(const QFont& fontti) {
@@ -164,6 +175,7 @@ Pinta& PintaFontille(const QFont& fontti) {
         v.siivous = true;
         qAddPostRoutine([] {
             Varasto().pinnat.clear();
+            Varasto().muotoilijat.clear();
             Varasto().siivous = false;
         });
     }
@@ -186,7 +198,11 @@ Pinta& PintaFontille(const QFont& fontti) {
           sovelluksen.weight() == fontti.weight() && sovelluksen.style() == fontti.style() &&
           fontti.styleName().isEmpty()));
     pinta.pohja = sama ? sovelluksen : QRawFont::fromFont(fontti);
-    if (pinta.pohja.isValid()) pinta.muotoilija = Muotoilija(pinta.pohja);
+    if (pinta.pohja.isValid()) {
+        auto& m = v.muotoilijat[pinta.pohja];
+        if (!m) m = UusiMuotoilija(pinta.pohja);
+        pinta.muotoilija = m;
+    }
     return *v.pinnat.insert(avain, pinta);
 }
 
@@ -195,7 +211,7 @@ Pinta& PintaFontille(const QFont& fontti) {
 // text is shaped as Qt shapes one run of it: left to right, in its one script,
 // with kerning on and no language.
 bool Suora(const Pinta& pinta, const QString& teksti, const QList<quint32>& merkit) {
-    if (!pinta.muotoilija) return false;
+    if (!pinta.muotoilija || !pinta.muotoilija->fontti) return false;
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     hb_script_t kirjoitus = HB_SCRIPT_COMMON;
     for (const QChar c : teksti) {
@@ -211,10 +227,19 @@ bool Suora(const Pinta& pinta, const QString& teksti, const QList<quint32>& merk
                         static_cast<int>(teksti.size()), 0, static_cast<int>(teksti.size()));
     hb_buffer_set_direction(puskuri.get(), HB_DIRECTION_LTR);
     hb_buffer_set_script(puskuri.get(), kirjoitus);
-    const hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), 1, HB_FEATURE_GLOBAL_START,
-                               HB_FEATURE_GLOBAL_END};
-    hb_font_t* f = pinta.muotoilija.get();
-    hb_shape(f, puskuri.get(), &kerning, 1);
+    static const hb_feature_t kerning{HB_TAG('k', 'e', 'r', 'n'), 1, HB_FEATURE_GLOBAL_START,
+                                      HB_FEATURE_GLOBAL_END};
+    Muotoilija& m = *pinta.muotoilija;
+    hb_font_t* f = m.fontti.get();
+    auto& suunnitelma = m.suunnitelmat[static_cast<int>(kirjoitus)];
+    if (!suunnitelma) {
+        hb_segment_properties_t ominaisuudet;
+        hb_buffer_get_segment_properties(puskuri.get(), &ominaisuudet);
+        suunnitelma.reset(
+            hb_shape_plan_create_cached(hb_font_get_face(f), &ominaisuudet, &kerning, 1, nullptr),
+            hb_shape_plan_destroy);
+    }
+    if (!hb_shape_plan_execute(suunnitelma.get(), f, puskuri.get(), &kerning, 1)) return false;
     unsigned maara = 0;
     const hb_glyph_info_t* tiedot = hb_buffer_get_glyph_infos(puskuri.get(), &maara);
     const hb_glyph_position_t* paikat = hb_buffer_get_glyph_positions(puskuri.get(), &maara);
