@@ -158,9 +158,8 @@ std::shared_ptr<Muotoilija> UusiMuotoilija(const QRawFont& pohja) {
                               HB_MEMORY_MODE_READONLY, tavut,
                               [](void* t) { delete static_cast<QByteArray*>(t); });
     };
-    hb_face_t* kasvot = hb_face_create_for_tables(taulu, new QRawFont(pohja), [](void* r) {
-        delete static_cast<QRawFont*>(r);
-    });
+    hb_face_t* kasvot = hb_face_create_for_tables(
+        taulu, new QRawFont(pohja), [](void* r) { delete static_cast<QRawFont*>(r); });
     auto m = std::make_shared<Muotoilija>();
     m->fontti.reset(hb_font_create(kasvot));
     hb_face_destroy(kasvot);
@@ -408,6 +407,7 @@ QImage LuePpm(const QString& polku) {
     const int suurin = luku();
     // One whitespace byte ends the header.
     if (leveys <= 0 || korkeus <= 0 || suurin != 255 || i >= data.size()) return {};
+    if (data[i] != ' ' && data[i] != '\t' && data[i] != '\n' && data[i] != '\r') return {};
     ++i;
     const qsizetype rivi = qsizetype(leveys) * 3;
     if (data.size() - i < rivi * korkeus) return {};

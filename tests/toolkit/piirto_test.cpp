@@ -200,6 +200,7 @@ TEST(Piirto, PpmPicturesAreReadWholeOrNotAtAll) {
         {"NoWidth", "P6\n0 1\n255\n", false},
         {"HugeHeaderLittleData", "P6\n99999 99999\n255\n" + pikselit, false},
         {"HeaderOnly", "P6\n2 1\n255", false},
+        {"NoSpaceAfterHeader", "P6\n2 1\n255" + pikselit, false},
         {"Empty", "", false},
     };
     QTemporaryDir kansio;
@@ -280,30 +281,40 @@ TEST(Piirto, PaintingInBandsGivesThePixelsOfOnePass) {
 }
 
 // A widget repainting a small part of itself gets one band, not one for every
-// 64 rows of its height.
-TEST(Piirto, BandsCoverOnlyTheRowsBeingPainted) {
+// 64 rows of its height; a widget inside a window, painted where it lies in
+// the window's backing store, gets every one of its rows.
+TEST(Piirto, BandsCoverTheRowsBeingPaintedAndOnlyThose) {
     struct Kaistat : QWidget {
+        using QWidget::QWidget;
         int kutsut = 0;
         void paintEvent(QPaintEvent*) override {
             QPainter g(this);
             Kaistoittain(g, rect(), [&] {
                 ++kutsut;
-                g.fillRect(rect(), Qt::gray);
+                g.fillRect(rect(), Qt::darkCyan);
             });
         }
-    } w;
-    w.resize(120, 600);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.kutsut = 0;
-    w.repaint();
-    EXPECT_EQ(w.kutsut, 10);
-    w.kutsut = 0;
-    w.repaint(QRect(10, 300, 30, 20));
-    EXPECT_EQ(w.kutsut, 1);
-    w.kutsut = 0;
-    w.repaint(QRect(0, 100, 120, 200));
-    EXPECT_EQ(w.kutsut, 4);
+    };
+    QWidget ikkuna;
+    ikkuna.resize(140, 660);
+    auto* w = new Kaistat(&ikkuna);
+    w->setGeometry(7, 37, 120, 600);
+    ikkuna.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
+    w->kutsut = 0;
+    w->repaint();
+    EXPECT_EQ(w->kutsut, 10);
+    const QImage kuva = ikkuna.grab().toImage();
+    for (const QPoint p :
+         {QPoint(7, 37), QPoint(126, 37), QPoint(60, 300), QPoint(7, 636), QPoint(126, 636)})
+        EXPECT_EQ(kuva.pixel(p), QColor(Qt::darkCyan).rgb()) << p.x() << "," << p.y();
+    EXPECT_NE(kuva.pixel(3, 30), QColor(Qt::darkCyan).rgb());
+    w->kutsut = 0;
+    w->repaint(QRect(10, 300, 30, 20));
+    EXPECT_EQ(w->kutsut, 1);
+    w->kutsut = 0;
+    w->repaint(QRect(0, 100, 120, 200));
+    EXPECT_EQ(w->kutsut, 4);
 }
 
 } // namespace
