@@ -35,13 +35,15 @@ void ReunaPyoristetty(QPainter& g, const QRectF& alue, double kaariLeveys, doubl
 // Fills a rounded rectangle with the painter's brush and no outline.
 void TaytaPyoristetty(QPainter& g, const QRectF& alue, double kaariLeveys, double kaariKorkeus);
 
-// Runs `piirra` once for each band of `alue`, the painter clipped to the band
-// within whatever clip it had. Qt's raster engine splits every fill of more
-// than 95 rows among the threads of the global thread pool, and with few cores
-// starting those threads and handing them the pieces costs more than the fills
-// themselves: the window's first frame spent three times as long on its
-// backdrop. Bands of 64 rows keep each fill on the painting thread; the pixels
-// are the same.
+// Runs `piirra` once for each band of 64 rows of `alue` that is being painted
+// (within the paint event's region and the painter's clip), the painter
+// clipped to the band within whatever clip it had; once and unclipped when the
+// rows being painted fit in one band, and not at all when none are. Qt's
+// raster engine splits every fill of more than 95 rows among the threads of
+// the global thread pool, and with few cores starting those threads and
+// handing them the pieces costs more than the fills themselves: the window's
+// first frame spent more than twice as long on its backdrop. Bands keep each
+// fill on the painting thread; the pixels are the same.
 void Kaistoittain(QPainter& g, const QRect& alue, const std::function<void()>& piirra);
 
 // A PNG picture of the program's own, such as one in its resources; a null
